@@ -1,0 +1,30 @@
+#include "engine/context/simulation_catalog.h"
+
+#include "runtime/core/content.h"
+
+namespace varnel {
+
+std::vector<Simulation> Simulation::All() {
+    std::vector<Simulation> all;
+    for (const Node& entry : Content::Get().Document("simulations").Entries()) {
+        entry.AllowOnly({"name", "scene", "template", "rests"});
+        const Node* name = entry.Find("name");
+        all.push_back({entry.key,
+                       name ? name->Text() : "",
+                       entry["scene"].Text(),
+                       {entry["template"].Text()},
+                       entry.Flag("rests", false)});
+    }
+    return all;
+}
+
+Simulation Simulation::Find(const std::string& id) {
+    std::string ids;
+    for (const Simulation& simulation : All()) {
+        if (simulation.id == id) return simulation;
+        ids += (ids.empty() ? "" : ", ") + simulation.id;
+    }
+    throw Error("There is no simulation '{}'. The ids are: {}", id, ids);
+}
+
+}  // namespace varnel

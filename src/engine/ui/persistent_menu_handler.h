@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/vr_button.h"
+#include "runtime/ui/slider.h"
+
+namespace varnel {
+
+/// Shows which module and which step the user is in.
+class ModulePanelHandler : public Component {
+public:
+    FIELD(Ref<Text>, ModuleName);
+    FIELD(Ref<Text>, StepNumber);
+    FIELD(Ref<Text>, Introduction);
+    FIELD(Ref<Text>, StepContent);
+    FIELD(Ref<Slider>, stepProgressBar);
+    FIELD(Ref<Text>, StepNumberProgressBar);
+
+    void SetModule(const std::string& moduleName, const std::string& introduction);
+    void SetStep(int stepNumber, const std::string& stepContent);
+};
+
+/// The menu that stays with the user throughout a module, and folds away into an icon.
+class PersistentMenuHandler : public Component {
+public:
+    FIELD(Ref<MyVRButton>, _safetyGuidelinesIcon);
+    FIELD(Ref<MyVRButton>, _minimizeButton);
+    FIELD(Ref<Slider>, stepProgressBar);
+    FIELD(Ref<ModulePanelHandler>, modulePanelHandler);
+
+    void ToggleMenu();
+    SCENE_ACTION(ToggleMenu);
+
+protected:
+    void OnEnable() override { _isActive = true; }
+    void OnStart() override { stepProgressBar->SetValue(0); }
+
+private:
+    bool _isActive = false;
+};
+
+/// The action of a training scene's exit button.
+class ExitMenu : public Component {
+public:
+    /// Returns to the main menu; in a scene that was opened without one, it does nothing.
+    void OnExitRequested();
+    SCENE_ACTION(OnExitRequested);
+};
+
+}  // namespace varnel

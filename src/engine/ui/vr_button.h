@@ -1,0 +1,73 @@
+#pragma once
+
+#include "runtime/multiplayer/net_view.h"
+#include "runtime/physics/collider.h"
+#include "runtime/ui/image.h"
+#include "runtime/ui/text.h"
+
+namespace varnel {
+
+/// What the two buttons that are pressed by touch have in common.
+class TouchButton : public Component {
+public:
+    FIELD(Ref<Image>, buttonImage);
+    FIELD(Ref<Text>, buttonText);
+    /// With `ChangeColorOnPress`, the normal colours are taken from the image and the text.
+    FIELD(Color, normalImageColor, 1.0F);
+    FIELD(Color, pressedImageColor, 1.0F);
+    FIELD(Color, normalTextColor, 1.0F);
+    FIELD(Color, pressedTextColor, 1.0F);
+    FIELD(bool, ChangeColorOnPress, false);
+    FIELD(Event<>, ButtonPressed);
+    FIELD(Event<>, ButtonReleased);
+
+    bool IsPresssed() const { return isPressed; }
+
+protected:
+    void OnCreate() override;
+
+    bool FromFront(const Collider& other) const;
+    void SetPressed(bool pressed);
+
+    Ref<Collider> buttonCollider;
+
+private:
+    bool isPressed = false;
+};
+
+/// A button that any collider presses by entering its own from the front, and releases by leaving.
+class VRButton : public TouchButton {
+public:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    void OnDisable() override { SetPressed(false); }
+};
+
+/// A touch button as large as the `Image` of its object. It counts the colliders in it, and in a
+/// session the other participants see it pressed.
+class MyVRButton : public TouchButton {
+public:
+    /// Whether it is released when the last collider leaves. Otherwise it releases itself.
+    FIELD(bool, MultiColliderPress, true);
+
+    /// The press and the release, also when another participant made them.
+    void TriggerEnterSimulate();
+    void TriggerExitSimulate();
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    Task ReleaseLater();
+
+    Ref<NetView> netView = Ref<NetView>::ForField("netView");
+    int currentColliderCount = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,7 @@
+#include "net/xr.h"
+
+namespace varnel {
+
+REGISTER_TYPE(XR);
+
+}  // namespace varnel

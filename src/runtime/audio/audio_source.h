@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/audio/mixer.h"
+#include "runtime/scene/component.h"
+
+namespace varnel {
+
+/// Plays one clip at a time. Whether it plays follows the clock, with or without a device.
+class AudioSource : public Component {
+public:
+    /// Raised whenever any source starts a clip.
+    static inline Event<const AudioSource&> Started;
+
+    FIELD(Clip, clip);
+    FIELD(float, volume, 1.0F);
+    /// Whether it is heard from where its object is.
+    FIELD(bool, spatial, false);
+    /// What a trace calls this source.
+    FIELD(std::string, label, "effects");
+
+    /// Plays `clip` from its start, cutting off what was playing.
+    void Play();
+    /// Makes `next` the clip and plays it.
+    void PlayClip(const Clip& next);
+    void Stop();
+    bool playing() const;
+    SCENE_ACTION(Play);
+
+    bool loop() const { return loop_; }
+    /// Switching it off lets the current pass play to its end.
+    void SetLoop(bool loop);
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    std::unique_ptr<Voice> voice_;
+    double started_ = 0;
+    float length_ = 0;
+    bool loop_ = false;
+};
+
+}  // namespace varnel

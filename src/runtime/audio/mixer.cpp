@@ -1,0 +1,98 @@
+#include "runtime/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+
+#include "runtime/core/log.h"
+#include "runtime/core/quiet_standard_error.h"
+
+namespace varnel {
+
+Voice::Voice(const SoundFile& sound, float volume, std::optional<vec3> position) {
+    if (Mixer::Get().silent()) return;
+    const std::vector<float> samples = sound.ReadSamples();
+    alGenBuffers(1, &buffer_);
+    alBufferData(buffer_, sound.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
+                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+                 sound.sampleRate());
+    alGenSources(1, &source_);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+    alSourcef(source_, AL_GAIN, volume);
+    alSourcei(source_, AL_SOURCE_RELATIVE, position ? AL_FALSE : AL_TRUE);
+    if (position) SetPosition(*position);
+    alSourcePlay(source_);
+}
+
+Voice::~Voice() {
+    if (!source_) return;
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(1, &buffer_);
+}
+
+void Voice::SetLooping(bool looping) const {
+    if (source_) alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+}
+
+void Voice::SetPosition(vec3 position) const {
+    if (source_) alSourcefv(source_, AL_POSITION, &position.x);
+}
+
+struct Mixer::Device {
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (handle) alcCloseDevice(handle);
+    }
+
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+Mixer::Mixer(SoundOutput output) : loopback_(output == SoundOutput::Loopback) {
+    if (output == SoundOutput::None) return;
+    constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_STEREO_SOFT,
+                                                    ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT,
+                                                    ALC_FREQUENCY,
+                                                    kLoopbackRate,
+                                                    0};
+    auto device = std::make_unique<Device>();
+    {
+        // The sound libraries print a screenful when they find no device.
+        const QuietStandardError quiet;
+        device->handle = loopback_ ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    }
+    if (device->handle) {
+        device->context =
+            alcCreateContext(device->handle, loopback_ ? kLoopbackFormat.data() : nullptr);
+    }
+    if (device->context && alcMakeContextCurrent(device->context)) {
+        device_ = std::move(device);
+    } else {
+        log::Warning("There is no sound device; running silently");
+    }
+}
+
+Mixer::~Mixer() = default;
+
+void Mixer::SetListener(const Pose& head) const {
+    if (silent()) return;
+    const std::array orientation{head.forward(), head.rotation * kUp};
+    alListenerfv(AL_POSITION, &head.position.x);
+    alListenerfv(AL_ORIENTATION, &orientation[0].x);
+}
+
+std::vector<float> Mixer::Listen(float seconds) const {
+    if (!loopback_ || silent()) throw Error("Only the loopback mix can be listened to");
+    const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
+    std::vector<float> samples(size_t{2} * frames);
+    alcRenderSamplesSOFT(device_->handle, samples.data(), frames);
+    return samples;
+}
+
+}  // namespace varnel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+/// The whole of a file. Fails with the file's name and the reason.
+std::string ReadFile(const std::filesystem::path& file);
+
+/// Replaces a file, making its folder when need be. Fails with the file's name and the reason.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// `name` with `ending` added, unless it has an ending of its own.
+std::string WithEnding(const std::string& name, const std::string& ending);
+
+}  // namespace varnel

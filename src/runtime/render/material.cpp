@@ -1,0 +1,63 @@
+#include "runtime/render/material.h"
+
+#include <algorithm>
+
+#include "runtime/core/content.h"
+#include "runtime/scene/field_readers.h"
+
+namespace varnel {
+namespace {
+
+constexpr float kCleanTranstion1 = 0.4F;
+
+}  // namespace
+
+Surface ReadSurface(const Node& entry) {
+    entry.AllowOnly({"color", "emissive", "metallic", "roughness", "texture", "repeat", "shading",
+                     "doubleSided"});
+    Surface surface{.metallic = entry.Number("metallic", 0),
+                    .roughness = entry.Number("roughness", 0.6F),
+                    .doubleSided = entry.Flag("doubleSided", false)};
+    if (const Node* color = entry.Find("color")) surface.color = Linear(color->Rgba());
+    if (const Node* emissive = entry.Find("emissive")) surface.emissive = Linear(emissive->Rgba());
+    if (const Node* shading = entry.Find("shading")) {
+        surface.shading =
+            static_cast<Shading>(ReadChoice(*shading, "Solid Glass Ghost Dirt Unlit"));
+    }
+    return surface;
+}
+
+Material& Material::Find(const Node& name) {
+    return *Content::Get().Cached<Material>(name.Text(), [&] {
+        const Node* entry = Content::Get().Document("materials", &name).Find(name.text);
+        if (!entry) name.Fail("there is no material '{}'", name.text);
+        auto surface = std::make_shared<Surface>(ReadSurface(*entry));
+        if (const Node* texture = entry->Find("texture"))
+            surface->texture = Texture::Load(*texture);
+        auto material = std::make_shared<Material>();
+        material->surface_ = std::move(surface);
+        return material;
+    });
+}
+
+std::unique_ptr<Material> Material::Clone() const {
+    auto copy = std::make_unique<Material>();
+    copy->surface_ = surface_;
+    copy->colors_ = colors_;
+    copy->floats_ = floats_;
+    return copy;
+}
+
+float Material::cleanliness() const {
+    return std::min(
+        1.0F, std::max({GetFloat(FloatProperty::_Transtion1) / kCleanTranstion1,
+                        GetFloat(FloatProperty::_Transition), GetFloat(FloatProperty::_Opacity)}));
+}
+
+void Material::SetTexture(std::shared_ptr<const Texture> texture) {
+    auto surface = std::make_shared<Surface>(surface_ ? *surface_ : Surface{});
+    surface->texture = std::move(texture);
+    surface_ = std::move(surface);
+}
+
+}  // namespace varnel

@@ -1,0 +1,55 @@
+#include "runtime/render/render_target.h"
+
+#include <algorithm>
+
+#include "runtime/render/gl_objects.h"
+
+namespace varnel {
+
+RenderTarget::RenderTarget(int width, int height, unsigned texture)
+    : width_(width), height_(height), texture_(texture), ownsTexture_(texture == 0) {
+    if (ownsTexture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    }
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("The graphics device cannot draw a picture of {} by {}", width, height);
+    }
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    if (ownsTexture_) glDeleteTextures(1, &texture_);
+}
+
+Picture RenderTarget::Read() const {
+    Picture picture{width_, height_, 4, std::vector<uint8_t>(size_t{4} * width_ * height_)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, height_ - 1 - y));
+    }
+    return picture;
+}
+
+void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
+    const int shownWidth = std::min(width_, height_ * windowWidth / windowHeight);
+    const int shownHeight = std::min(height_, width_ * windowHeight / windowWidth);
+    const int left = (width_ - shownWidth) / 2;
+    const int bottom = (height_ - shownHeight) / 2;
+    // The pixels are sRGB already, and go to the screen as they are.
+    if (epoxy_is_desktop_gl()) glDisable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(left, bottom, left + shownWidth, bottom + shownHeight, 0, 0, windowWidth,
+                      windowHeight, GL_COLOR_BUFFER_BIT,
+                      shownWidth == windowWidth ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace varnel

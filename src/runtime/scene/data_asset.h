@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/scene/field_readers.h"
+
+namespace varnel {
+
+/// Data that scenes share, such as a bank of clips. It has a file of its own, whose one key names
+/// its type, and a scene names that file: `sounds/module3`.
+class DataAsset : public Owner, public virtual Configurable {
+public:
+    static DataAsset& Find(const Node& name);
+};
+
+/// The `Names` of a file that stands outside every scene, and so can name no object.
+class NoNames final : public Names {
+public:
+    std::vector<Object*> Resolve(const Node& name) const override;
+};
+
+}  // namespace varnel

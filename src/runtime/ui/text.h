@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/font.h"
+
+namespace varnel {
+
+/// Where lines stand between the sides of their box.
+enum class Align { Left, Center, Right };
+constexpr const char* EnumNames(Align) {
+    return "Left Center Right";
+}
+
+/// Text that wraps within a box, and shrinks when it would not fit.
+class Text : public Graphic {
+public:
+    FIELD(std::string, text);
+    FIELD(vec2, size, 400.0F, 60.0F);
+    FIELD(float, fontSize, 36.0F);
+    FIELD(Color, color, 0.93F, 0.95F, 0.97F, 1.0F);
+    FIELD(bool, bold, false);
+    FIELD(Align, align, Align::Center);
+    /// Whether the lines begin at the top of the box; otherwise they are centred in it.
+    FIELD(bool, fromTop, false);
+
+    /// Whether a caret stands after the last letter.
+    bool caret = false;
+
+    void Paint(Layout& layout, QuadList& quads) const override;
+
+    void Validate() override;
+
+private:
+    /// The lines of `text` as they were last fitted into the box.
+    struct Fitted {
+        std::string text;
+        vec3 box{0};
+        float fontSize = 0;
+        std::vector<std::pair<std::string_view, float>> lines;
+    };
+
+    const Fitted& Fit() const;
+
+    mutable Fitted fitted_;
+    Font* font_ = nullptr;
+};
+
+}  // namespace varnel

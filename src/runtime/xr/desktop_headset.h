@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "runtime/render/renderer.h"
+#include "runtime/xr/headset.h"
+#include "runtime/xr/surroundings.h"
+#include "runtime/xr/window.h"
+
+namespace varnel {
+
+/// Stands in for a headset with a window, a mouse and a keyboard.
+class DesktopHeadset final : public Headset {
+public:
+    DesktopHeadset(Window& window, Surroundings& surroundings)
+        : window_(window), surroundings_(surroundings) {}
+
+    InputFrame Poll() override;
+    void Present(const Pose& origin) override;
+
+private:
+    float WaitForFrame();
+    void Move(const Desk& desk, float seconds);
+    Pose head() const { return {position_, Euler({pitch_, heading_, 0})}; }
+    FieldOfView field() const { return FieldOfView::OfScreen(window_.size().x, window_.size().y); }
+
+    Window& window_;
+    Surroundings& surroundings_;
+    Renderer renderer_;
+    std::optional<RenderTarget> target_;
+    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+    vec3 position_ = InputFrame().head.position;
+    float heading_ = 0;
+    float pitch_ = 0;
+};
+
+}  // namespace varnel

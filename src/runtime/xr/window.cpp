@@ -1,0 +1,115 @@
+#include "runtime/xr/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "runtime/core/quiet_standard_error.h"
+
+namespace varnel {
+namespace {
+
+void StartVideo() {
+    const QuietStandardError quiet;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    // Without a display SDL falls back on drivers that show nothing.
+    if (!started || driver == "offscreen" || driver == "dummy") {
+        SDL_Quit();
+        throw Error("There is no display to open a window on (is DISPLAY set?)");
+    }
+}
+
+char Letter(SDL_Scancode code) {
+    const bool letter = code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z;
+    return letter ? static_cast<char>('A' + code - SDL_SCANCODE_A) : '\0';
+}
+
+void ReadKey(const SDL_KeyboardEvent& key, Desk& desk, std::string& stillHeld) {
+    const char letter = Letter(key.keysym.scancode);
+    if (key.state == SDL_RELEASED) {
+        std::erase(stillHeld, letter);
+        return;
+    }
+    if (key.keysym.sym == SDLK_BACKSPACE) desk.typed += '\b';
+    if (key.keysym.sym == SDLK_RETURN) desk.typed += '\n';
+    if (!letter || key.repeat) return;
+    for (std::string* list : {&stillHeld, &desk.held, &desk.development.pressed}) *list += letter;
+}
+
+}  // namespace
+
+Window::Window(int width, int height, bool developmentKeys) : developmentKeys_(developmentKeys) {
+    StartVideo();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    window_ =
+        SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        const Error failure("A window with OpenGL 3.3 cannot be opened: {}", SDL_GetError());
+        SDL_Quit();
+        throw failure;
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+// A frame takes at most one change of the left button, so that on a slow machine a quick click or
+// drag is still seen as a press, a move and a release.
+Desk Window::Poll() {
+    Desk desk{.cursor = lasting_.cursor, .leftButton = lasting_.leftButton, .held = lasting_.held};
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    SDL_Event event;
+    while (desk.leftButton == lasting_.leftButton && SDL_PollEvent(&event)) {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.type == SDL_QUIT) {
+            desk.closed = true;
+        } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            ReadKey(event.key, desk, lasting_.held);
+        } else if (event.type == SDL_TEXTINPUT) {
+            desk.typed += event.text.text;
+        } else if (event.type == SDL_MOUSEWHEEL) {
+            desk.wheel += event.wheel.preciseY;
+        } else if (event.type == SDL_MOUSEMOTION && looking_) {
+            desk.look += vec2(event.motion.xrel, event.motion.yrel);
+        } else if (event.type == SDL_MOUSEMOTION) {
+            desk.cursor = vec2(event.motion.x, event.motion.y) / vec2(points);
+        } else if (!down && event.type != SDL_MOUSEBUTTONUP) {
+            continue;
+        } else if (event.button.button == SDL_BUTTON_LEFT) {
+            desk.leftButton = desk.development.fire = down;
+            desk.development.leftMouseReleased = !down;
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            looking_ = down;
+            desk.development.rightMouseReleased = !down;
+            if (!down) desk.cursor = vec2(event.button.x, event.button.y) / vec2(points);
+        }
+    }
+    lasting_.cursor = desk.cursor;
+    lasting_.leftButton = desk.leftButton;
+    if (!developmentKeys_) desk.development = {};
+    return desk;
+}
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    return glm::max(pixels, 1);
+}
+
+void Window::Swap() const {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace varnel

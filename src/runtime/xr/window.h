@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/xr/input.h"
+
+struct SDL_Window;
+
+namespace varnel {
+
+/// The mouse and the keyboard during one frame.
+struct Desk {
+    bool Held(char letter) const { return held.find(letter) != std::string::npos; }
+
+    /// From (0, 0) at the window's top left to (1, 1).
+    vec2 cursor{0.5F};
+    /// How far the mouse has moved, in pixels, while its right button was held.
+    vec2 look{0};
+    float wheel = 0;
+    bool leftButton = false;
+    /// The letters that are down, in upper case, by their place on a US keyboard.
+    std::string held;
+    std::string typed;
+    DevelopmentKeys development;
+    bool closed = false;
+};
+
+/// The program's window, with an OpenGL 3.3 context that is current for as long as it exists.
+class Window {
+public:
+    /// Without `developmentKeys`, that part of the input stays empty.
+    Window(int width, int height, bool developmentKeys);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    Desk Poll();
+    /// Its size in pixels.
+    glm::ivec2 size() const;
+    void Swap() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool developmentKeys_;
+    Desk lasting_;
+    bool looking_ = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,93 @@
+#include "engine/context/varnel_reactor_sim.h"
+#include "modules/bathtub/module3/module3_ui_handler.h"
+#include "support/module_test.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+using Module3 = ModuleTest;
+
+std::string VO(int number) {
+    return fmt::format("Bathtub_RV_Tray_VO{}", number);
+}
+
+TEST_F(Module3, KeepsItsClipsAndWaitsInOrder) {
+    Play("module-3");
+
+    const Passage& introduction = During("M3_S0_Introduction", 0);
+    EXPECT_NEAR(introduction[VO(1)].at, 2, kSlack);
+    EXPECT_EQ(introduction.sounds.size(), 1 + 5) << "each of the five pages chimes";
+
+    const Passage& outer = During("M3_S1_Installing_Outer_Panels", 0);
+    EXPECT_THAT(outer.Clips("voice"), ElementsAre(VO(2), VO(3)));
+    EXPECT_THAT(outer.Clips("effects"),
+                ElementsAre("introduction_sfx", "blinking_sfx", "place_sfx"));
+    EXPECT_NEAR(outer["blinking_sfx"].at, outer[VO(2)].length + outer[VO(3)].length, kSlack);
+
+    const Passage& measuring = During("M3_S3_Measuring_Manway_Insert", 0);
+    EXPECT_NEAR(measuring["BB_Chime"].at, measuring[VO(6)].length + 2, kSlack);
+    EXPECT_NEAR(measuring.duration, measuring[VO(6)].length + 2 + measuring[VO(7)].length, kSlack);
+
+    const Passage& clamps = During("M3_S4_Securing_Panels", 1);
+    EXPECT_NEAR(clamps["BB_Chime"].at, clamps[VO(10)].length + 4, kSlack);
+    EXPECT_NEAR(clamps.duration, clamps[VO(10)].length + 5, kSlack);
+
+    const Passage& stays = During("M3_S5_Tightening_Panels", 0);
+    EXPECT_THAT(stays.Clips("voice"), ElementsAre(VO(11), VO(12), VO(13)));
+    EXPECT_NEAR(stays[VO(13)].at, stays[VO(11)].length + stays[VO(12)].length + 2, kSlack);
+    const Passage& keys = During("M3_S5_Tightening_Panels", 1);
+    EXPECT_NEAR(keys["BB_Chime"].at, 1, kSlack);
+    EXPECT_NEAR(keys[VO(15)].at, keys[VO(14)].length + 1.5, kSlack);
+    const Passage& outro = During("M3_S5_Tightening_Panels", 2);
+    EXPECT_NEAR(outro.duration, 1 + outro["autoplace_vo"].length + 1, kSlack);
+
+    EXPECT_NEAR(During("M3_S6_Final_Cleanup", 0)["BB_Chime"].at, 1.5, kSlack);
+    const Passage& cleaning = During("M3_S6_Final_Cleanup", 1);
+    EXPECT_THAT(cleaning.Clips("voice"), ElementsAre(VO(18), VO(19)));
+    EXPECT_NEAR(cleaning[VO(18)].at, cleaning.duration, kSlack) << "the run ends as it begins";
+}
+
+TEST_F(Module3, AClumsyTraineeLeavesAFinishedTray) {
+    Play("module-3", 11);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+
+    EXPECT_THAT(sim.outerKXPanelLeft->object().position(), IsNear(vec3(-1.4, 10.2, 0), 1e-4));
+    for (const Interactable* part : Interactable::Running()) EXPECT_FALSE(part->grabEnabled());
+    for (const ObjectHighlighter* glow : ObjectHighlighter::Running())
+        EXPECT_FALSE(glow->pulsing());
+    EXPECT_THAT(SnapZone::Running(), testing::IsEmpty());
+    for (const Ref<Object>& clamp : sim.autoPlacedClamps)
+        EXPECT_NEAR(clamp->position().y, 10.2227, 1e-4);
+    for (const Ref<Object>& key : sim.autoPlacedKeysNearClamps)
+        EXPECT_NEAR(key->position().z, 0.8, 1e-4);
+    for (const Ref<Object>& key : sim.autoPlacedKeysNearClampsOpposite)
+        EXPECT_NEAR(key->position().z, -0.8, 1e-4);
+    for (const Ref<Object>& key : sim.autoPlacedKeysBetweenPanels)
+        EXPECT_NEAR(std::remainder(key->position().x, 1), 0, 1e-4);
+    for (const auto& stain : sim.DirtHiglighterM3) {
+        EXPECT_EQ(stain->object().Get<MeshRenderer>().material().cleanliness(), 1);
+    }
+}
+
+TEST_F(Module3, ItsBeamChecklistTurnsOnlyForTheNextTag) {
+    AddUser();
+    const Object& panel = Make(R"(
+        Module3_UI_Handler: {instruct: ., straightPointer: PlayerRig/rightAim/ray}
+        Text: {}
+        children:
+          - {at: [0, 1.3, -2], tag: Next, Collider: {box: 0.3}}
+          - {at: [1, 1.3, -2], tag: Other, Collider: {box: 0.3}})");
+    panel.Get<Module3_UI_Handler>().straightPointer->Activate(true);
+    std::vector<int> counts;
+    Module3_UI_Handler::UI_Next.Add(&owner, [&](int count) { counts.push_back(count); });
+
+    Await(body.Click(Side::Right, {1, 1.3, -2}));
+    EXPECT_EQ(panel.Get<Text>().text, "Check the orientation of the installed KX tray main beams");
+    Await(body.Click(Side::Right, {0, 1.3, -2}, 2));
+    EXPECT_EQ(panel.Get<Text>().text, "Check the spacing of the installed KX tray main beams");
+    EXPECT_THAT(counts, ElementsAre(1, 2));
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/scene_test.h"
+
+namespace varnel {
+
+/// What was heard during one internal step. Times are in seconds from its entry.
+struct Passage {
+    struct Sound {
+        std::string clip;
+        /// "voice" or "effects".
+        std::string source;
+        double at;
+        double length;
+    };
+
+    /// The clips on one source in order, with a clip that follows itself counted once.
+    std::vector<std::string> Clips(const std::string& source) const;
+    /// The first playing of a clip.
+    const Sound& operator[](const std::string& clip) const;
+
+    double entered = 0;
+    /// For the last one, until the run has ended.
+    double duration = 0;
+    std::vector<Sound> sounds;
+};
+
+/// Has the scripted trainee play a shipped simulation, for a test to look at what happened.
+class ModuleTest : public SceneTest {
+protected:
+    /// Each wait ends with the next frame, so a few in a row add up to about this much.
+    static constexpr double kSlack = 0.12;
+
+    void Play(const std::string& id, std::optional<unsigned> clumsySeed = {});
+    const Passage& During(const std::string& step, int index) const;
+
+private:
+    std::map<std::pair<std::string, int>, Passage> passages_;
+};
+
+}  // namespace varnel

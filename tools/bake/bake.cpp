@@ -1,0 +1,99 @@
+#include "bake/bake.h"
+
+#include <algorithm>
+
+#include "bake/gltf_writer.h"
+#include "bake/oven.h"
+#include "bake/sounds.h"
+#include "bake/textures.h"
+#include "runtime/audio/clip.h"
+#include "runtime/core/content.h"
+#include "runtime/core/files.h"
+
+namespace varnel::bake {
+namespace {
+
+using Path = std::filesystem::path;
+
+// Each stands for the code that makes one kind of file: a change to that code bakes those again.
+constexpr std::string_view kShapeCode = VARNEL_SHAPE_CODE;
+constexpr std::string_view kTextureCode = VARNEL_TEXTURE_CODE;
+constexpr std::string_view kSoundCode = VARNEL_SOUND_CODE;
+
+std::vector<std::string> FilesOf(const Path& folder) {
+    std::vector<std::string> names;
+    if (!is_directory(folder)) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".yaml") names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void AddFonts(Oven& oven) {
+    for (const auto& [name, source] :
+         {std::pair("regular", VARNEL_REGULAR_FONT), {"bold", VARNEL_BOLD_FONT}}) {
+        oven.Add(fmt::format("fonts/{}.otf", name), source,
+                 [from = source](const Path& file) { WriteFile(file, ReadFile(from)); });
+    }
+}
+
+void AddTextures(Oven& oven) {
+    for (const std::string& name : TextureNames()) {
+        oven.Add("textures/" + name + ".png", std::string(kTextureCode),
+                 [name](const Path& file) { MakeTexture(name).SavePng(file); });
+    }
+}
+
+std::string MaterialsOf(const Node& shape, const Node& materials) {
+    const Node* own = shape.key == "material" ? materials.Find(shape.text) : nullptr;
+    std::string used = own ? Fingerprint(*own) : "";
+    for (const Node& child : shape.children) used += MaterialsOf(child, materials);
+    return used;
+}
+
+void AddModels(Oven& oven, const std::string& group) {
+    const Node& materials = Content::Get().Document("materials");
+    for (const Node& entry : Content::Get().Document("shapes/" + group).Entries()) {
+        // A shape with parameters is only there for others to use.
+        if (std::ranges::count(entry.Entries(), "params", &Node::key) > 0) continue;
+        const Node shape = InlineUses(entry);
+        oven.Add(fmt::format("models/{}/{}.glb", group, entry.key),
+                 fmt::format("{}{}{}{}", kShapeCode, Fingerprint(shape),
+                             Fingerprint(materials["steel"]), MaterialsOf(shape, materials)),
+                 [shape](const Path& file) { WriteFile(file, WriteGlb(BuildModel(shape))); });
+    }
+}
+
+void AddNarration(Oven& oven, const Node& node) {
+    if (const Node* say = node.IsMap() ? node.Find("say") : nullptr) {
+        oven.Add("sounds/" + SpokenFileName(node), fmt::format("{}{}", kSoundCode, say->Text()),
+                 [say](const Path& file) { Speak(say->text, file); });
+        return;
+    }
+    for (const Node& child : node.children) AddNarration(oven, child);
+}
+
+void AddEffects(Oven& oven) {
+    for (const Node& effect : Content::Get().Document("effects").Entries()) {
+        oven.Add("sounds/effects/" + effect.key + ".wav",
+                 fmt::format("{}{}", kSoundCode, Fingerprint(effect)),
+                 [&effect](const Path& file) { MakeEffect(effect, file); });
+    }
+}
+
+}  // namespace
+
+size_t Bake(const Path& source, const Path& out) {
+    Content content({source, out});
+    Oven oven(out);
+    AddFonts(oven);
+    AddTextures(oven);
+    for (const std::string& group : FilesOf(source / "shapes")) AddModels(oven, group);
+    AddEffects(oven);
+    for (const std::string& script : FilesOf(source / "narration"))
+        AddNarration(oven, content.Document("narration/" + script));
+    return oven.Run();
+}
+
+}  // namespace varnel::bake

@@ -1,0 +1,53 @@
+#include "bake/oven.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "runtime/core/files.h"
+
+namespace varnel::bake {
+
+void Oven::Add(const std::string& file, const std::string& recipe, Make make) {
+    if (std::ranges::count(jobs_, file, &Job::file) > 0) throw Error("{} has two sources", file);
+    jobs_.push_back({file, fmt::format("{:x}", std::hash<std::string>{}(recipe)), std::move(make)});
+}
+
+size_t Oven::Run() {
+    // The list only grows while baking, so that a bake that fails or is stopped loses nothing.
+    const std::filesystem::path list = folder_ / "baked.txt";
+    std::map<std::string, std::string> stamps;
+    std::ifstream previous(list);
+    for (std::string stamp, file; previous >> stamp >> std::ws && std::getline(previous, file);)
+        stamps[file] = stamp;
+
+    std::vector<const Job*> stale;
+    std::string current;
+    for (const Job& job : jobs_) {
+        if (stamps[job.file] != job.stamp || !exists(folder_ / job.file)) stale.push_back(&job);
+        stamps.erase(job.file);
+        current += job.stamp + ' ' + job.file + '\n';
+    }
+    for (const auto& [file, stamp] : stamps) remove(folder_ / file);
+    for (size_t i = 0; i < stale.size(); ++i) {
+        const Job& job = *stale[i];
+        fmt::print("[{}/{}] Baking {}\n", i + 1, stale.size(), job.file);
+        std::fflush(stdout);
+        create_directories((folder_ / job.file).parent_path());
+        std::ofstream progress(list, std::ios::app);
+        progress << "- " << job.file << std::endl;
+        job.make(folder_ / job.file);
+        progress << job.stamp << ' ' << job.file << std::endl;
+    }
+    if (!stale.empty() || !stamps.empty()) WriteFile(list, current);
+    return stale.size();
+}
+
+std::string Fingerprint(const Node& node) {
+    std::string text = node.key + ':' + node.text + '[';
+    for (const Node& child : node.children) text += Fingerprint(child);
+    return text + ']';
+}
+
+}  // namespace varnel::bake

@@ -1,0 +1,124 @@
+#include "walkthrough/module_run.h"
+
+#include "runtime/toolkit/tracked_rig.h"
+
+namespace varnel::walkthrough {
+namespace {
+
+// How long one internal step may last, in seconds, before the trainee counts as stuck.
+constexpr double kPatience = 240;
+constexpr double kClumsyPatience = 900;
+// A pause this long after a clip means that no other follows.
+constexpr double kSilence = 5;
+constexpr float kDemonstrationDelay = 1.1F;
+// Longer than any reminder's pause and clip together.
+constexpr double kTimeAway = 20;
+
+}  // namespace
+
+ModuleRun::ModuleRun(Stage stage, Simulation simulation, std::optional<unsigned> clumsySeed,
+                     bool shots)
+    : stage_(stage),
+      simulation_(std::move(simulation)),
+      shots_(shots),
+      body_(stage.headset),
+      trainee_(body_, clumsySeed),
+      completionsBefore_(stage.recorder.completions()),
+      patience_(clumsySeed ? kClumsyPatience : kPatience) {
+    stage_.headset.input = {.seconds = ScriptedHeadset::kFrameTime};
+    steps_ = Scene::Get().root().GetInChildren<StepManager>();
+    StepScriptBase::InternalStepEntered.Add(this, &ModuleRun::OnEntered);
+    trainee_.AboutToWork.Add(this, [this] {
+        if (!std::exchange(waitShot_, true)) Shoot("waits");
+    });
+}
+
+void ModuleRun::Frame() {
+    body_.Step();
+    stage_.simulator.Frame(stage_.headset);
+    if (!stage_.recorder.faults().empty())
+        Fail("it logged \"" + stage_.recorder.faults().front() + '"');
+    if (Now() - lastProgress_ > patience_) Fail(fmt::format("nothing led on for {} s", patience_));
+}
+
+bool ModuleRun::AtEnd() const {
+    if (!simulation_.rests) return stage_.recorder.completions() > completionsBefore_;
+    const StepScriptBase* step = steps_->currentStep;
+    return step && step->stepindex == steps_->GetStepCount() - 1 && step->InLastInternalStep();
+}
+
+void ModuleRun::Finish() {
+    while (!AtEnd()) Frame();
+    Shoot("ends");
+    const double ended = Now();
+    while (Now() < std::max(ended, stage_.recorder.soundsUntil()) + kSilence) Frame();
+    if (!AtEnd()) Fail("it did not rest there");
+    if (!shots_) return;
+    const vec3 feet = TrackedRig::Local()->feet();
+    const vec3 eye = MoveTowards(feet, kUp * feet.y, 0.1F) + kUp * 2.5F;
+    stage_.recorder.Shoot("overview", Pose{eye, LookRotation(kUp * (feet.y - 0.3F) - eye)});
+}
+
+void ModuleRun::PlayInto(size_t internalStep, double seconds) {
+    while (entryTimes_.size() <= internalStep || Now() < entryTimes_[internalStep] + seconds)
+        Frame();
+}
+
+void ModuleRun::OnEntered(const StepScriptBase& step, int index) {
+    if (!entryTimes_.empty()) Shoot("ends");
+    entryTimes_.push_back(lastProgress_ = Now());
+    current_ = fmt::format("{}-{}", TypeName(typeid(step)), index);
+    waitShot_ = false;
+    demonstration_.Cancel();
+    if (shots_) demonstration_ = ShootDemonstration();
+}
+
+// What is only shown for a moment would otherwise be in no picture.
+Task ModuleRun::ShootDemonstration() {
+    for (;;) {
+        while (!AnythingPulses()) co_await NextFrame();
+        co_await Delay(kDemonstrationDelay);
+        if (AnythingPulses() && FindJobs().empty()) Shoot("shows");
+        while (AnythingPulses()) co_await NextFrame();
+    }
+}
+
+void ModuleRun::Shoot(const char* moment) {
+    if (shots_) stage_.recorder.Shoot(current_ + '-' + moment);
+}
+
+void ModuleRun::Fail(const std::string& why) {
+    Shoot("stuck");
+    const vec3 feet = TrackedRig::Local() ? TrackedRig::Local()->feet() : vec3(0);
+    throw Error(
+        "{} is stuck at {} after {:.0f} s: {}. From ({:.2f}, {:.2f}, {:.2f}) the trainee sees\n{}",
+        simulation_.id, current_, Now(), why, feet.x, feet.y, feet.z, DescribeScene());
+}
+
+void PlayAndLeave(Stage stage, const Simulation& simulation, std::optional<unsigned> clumsySeed) {
+    const auto play = [&](bool shots, const auto& how) {
+        stage.simulator.Open(simulation);
+        ModuleRun run(stage, simulation, clumsySeed, shots);
+        how(run);
+        return run.entryTimes();
+    };
+    const auto finish = [](ModuleRun& run) { run.Finish(); };
+    const std::vector<double> times = play(false, finish);
+    for (size_t step = 0; step < times.size(); ++step) {
+        const double length = step + 1 < times.size() ? times[step + 1] - times[step] : 2;
+        play(false, [&](ModuleRun& run) { run.PlayInto(step, 0.7 * length); });
+        stage.simulator.LoadScene(simulation.scene);
+        const int clips = stage.recorder.clipsStarted();
+        for (const double back = Now() + kTimeAway; Now() < back;)
+            stage.simulator.Frame(stage.headset);
+        const auto sources = Scene::Get().root().FindAll<AudioSource>();
+        if (stage.recorder.clipsStarted() != clips ||
+            std::ranges::any_of(sources, &AudioSource::playing)) {
+            throw Error("{} goes on sounding after it was left in its internal step number {}",
+                        simulation.id, step);
+        }
+    }
+    play(true, finish);
+}
+
+}  // namespace varnel::walkthrough
