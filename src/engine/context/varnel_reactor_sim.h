@@ -12,9 +12,10 @@ namespace varnel {
 
 /// The context of the modules inside the reactor: what they share, and a group of references for
 /// each. A simulation's template fills only those that its steps read.
-class VarnelReactor_Sim : public SimScript,
-                          // One group a line, in the order of the modules.
-                          public Module3References {
+class VarnelReactor_Sim :
+    // One group a line, in the order of the modules.
+    public Module3References,
+    public SimScript {
 public:
     FIELD(Ref<VarnelReactor_Sounds>, sounds);
     FIELD(Clip, Blink);
