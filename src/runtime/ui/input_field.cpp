@@ -37,8 +37,12 @@ void InputField::Type(std::string_view letters) {
     while (!letters.empty()) {
         const char* start = letters.data();
         const char32_t letter = TakeLetter(letters);
-        if (letter == '\n') {
-            onSubmit();
+        if (letter == '\n' || letter == '\t') {
+            if (letter == '\n') onSubmit();
+            if (letter == '\t' && next) next->Select();
+            // The rest may be a password, and belongs to whichever field has the keyboard now.
+            if (focused) focused->Type(letters);
+            return;
         } else if (letter == '\b') {
             const auto last = std::find_if(text_.rbegin(), text_.rend(), BeginsLetter);
             if (last != text_.rend()) SetText({text_.begin(), last.base() - 1});
@@ -54,6 +58,10 @@ void InputField::Select() {
     selectedAt_ = Now();
     Input::Get().typing = true;
     onSelect();
+}
+
+void InputField::OnEnable() {
+    if (selectOnShow) Select();
 }
 
 void InputField::OnUpdate() {

@@ -20,6 +20,10 @@ public:
     /// Whether it shows a dot in place of each letter.
     FIELD(bool, masked, false);
     FIELD(int, characterLimit, 128);
+    /// Whether it takes the keyboard whenever it is shown.
+    FIELD(bool, selectOnShow, false);
+    /// Where the tab key leads.
+    FIELD(Ref<InputField>, next);
     FIELD(Event<>, onSelect);
     FIELD(Event<const std::string&>, onValueChanged);
     /// The enter key was pressed in it.
@@ -27,7 +31,7 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
-    /// Adds letters at the caret. '\b' takes one away and '\n' submits.
+    /// Adds letters at the caret. '\b' takes one away, '\t' moves on and '\n' submits.
     void Type(std::string_view letters);
     /// Gives it the keyboard.
     void Select();
@@ -35,6 +39,7 @@ public:
 
 protected:
     void Click() override { Select(); }
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 
