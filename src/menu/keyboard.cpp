@@ -13,7 +13,13 @@ void Keyboard::OnUpdate() {
 }
 
 void Keyboard::OnButtonClick(const std::string& letter) {
-    if (current_ip) current_ip->Type(letter);
+    if (!current_ip) return;
+    current_ip->MoveCaretToEnd();
+    current_ip->Type(letter);
+}
+
+void Keyboard::OnBackspace() {
+    if (current_ip) current_ip->Type("\b");
 }
 
 void Keyboard::OnCapsLock() {

@@ -16,8 +16,10 @@ public:
     FIELD(Ref<Object>, capitalLetters);
     FIELD(Ref<Object>, smallLetters);
 
+    /// Adds to the end of the text, wherever the caret is.
     void OnButtonClick(const std::string& letter);
-    void OnBackspace() { OnButtonClick("\b"); }
+    /// Takes away the letter before the caret.
+    void OnBackspace();
     void OnCapsLock();
     SCENE_ACTION(OnButtonClick);
     SCENE_ACTION(OnBackspace);

@@ -22,10 +22,11 @@ void PlayMenu(Stage stage, const Credentials& credentials, const Simulation& sim
     });
 
     user.LogIn(credentials);
-    for (const char* tab : {"Profile", "Multiplayer"}) {
-        user.Press(tab);
-        user.Look(tab);
-    }
+    user.Press("Profile");
+    user.WaitForScreen(e_ScreenNames::profile);
+    user.Look("profile");
+    user.Press("Multiplayer");
+    user.Look("multiplayer");
     user.Press("Solo");
     user.Pick(simulation.name);
     user.WaitUntil("the simulation", [] { return FindButton("Exit"); });

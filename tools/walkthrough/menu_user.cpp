@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 // Simulated seconds in which whatever the menu does by itself is done.
 constexpr double kBrisk = 1;
 constexpr auto kPatience = 3 * HttpRequest::kTimeOut;
+constexpr double kTimeToReact = 0.1;
 constexpr double kTimeToTurn = 0.6;
 constexpr vec3 kMiddleOfMenu{0, 1.33F, -1.4F};
 
@@ -62,8 +63,10 @@ void MenuUser::Look(const std::string& name) {
     if (look_) look_(name);
 }
 
-void MenuUser::Click(vec3 point) {
-    for (const Task click = body_.Click(Side::Right, point); click.running();) frame_();
+void MenuUser::Click(vec3 point, int times) {
+    // In the first frames of a scene the body is still being put in its place.
+    Wait(kTimeToReact);
+    for (const Task click = body_.Click(Side::Right, point, times); click.running();) frame_();
 }
 
 void MenuUser::Press(const std::string& label) {
@@ -87,7 +90,8 @@ void MenuUser::Type(const std::string& caption, const std::string& text) {
         }
         return static_cast<bool>(field);
     });
-    Click(field->object().position());
+    // At its far end, which puts the caret behind what it holds.
+    Click(field->object().matrix() * vec4(field->label->size.x / 2, 0, 0, 1));
     for (size_t left = field->text().size(); left > 0; --left) Press("Backspace");
     for (const char letter : text) PressKey(letter);
     if (field->text() != text) throw Error("The field {} did not take what was typed", caption);

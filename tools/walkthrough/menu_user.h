@@ -27,8 +27,8 @@ public:
 
     /// Answers whichever login screens come, until the list shows.
     void LogIn(const Credentials& credentials);
-    /// Points at a place and pulls the trigger.
-    void Click(vec3 point);
+    /// Points at a place and pulls the trigger so many times.
+    void Click(vec3 point, int times = 1);
     /// Waits for the button with this label, points at it and pulls the trigger.
     void Press(const std::string& label);
     /// Selects the field with this caption, and makes it hold `text` with the keyboard in the room.

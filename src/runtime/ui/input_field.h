@@ -30,12 +30,17 @@ public:
     FIELD(Event<>, onSubmit);
 
     const std::string& text() const { return text_; }
+    /// The caret goes to its end.
     void SetText(std::string text);
+    void MoveCaretToEnd() { caret_ = CountLetters(text_); }
     /// Adds letters at the caret. '\b' takes one away, '\t' moves on and '\n' submits.
     void Type(std::string_view letters);
     /// Gives it the keyboard.
     void Select();
     SCENE_ACTION(Select);
+
+    /// Puts the caret where the ray points.
+    void OnPress(const Ray& ray) override;
 
 protected:
     void Click() override { Select(); }
@@ -44,7 +49,12 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Replaces the letters from `first` up to the caret, and puts the caret after the new ones.
+    void Replace(size_t first, std::string_view letters);
+
     std::string text_;
+    /// How many letters stand before it.
+    size_t caret_ = 0;
     double selectedAt_ = 0;
 };
 
