@@ -85,6 +85,16 @@ TEST_F(Login, TheKeyboardInTheRoomHasEveryPrintableLetter) {
     EXPECT_THAT(Texts(), Contains(all));
 }
 
+TEST_F(Login, AFingerPressesOneKeyAtATime) {
+    Start();
+    user().Wait(0.1);
+    for (const char* key : {"g", "Caps", "O", "Space", "5"}) {
+        const Task poke = body().Poke(Side::Right, FindButton(key));
+        while (poke.running()) Frame();
+    }
+    EXPECT_EQ(InputField::Focused()->text(), "gO 5");
+}
+
 TEST_F(Login, AClickMovesTheCaretWhichTheKeyboardInTheRoomHeedsOnlyToDelete) {
     Start();
     TypeAtDesk("aébcd");

@@ -43,6 +43,14 @@ token=$(decrypt "$value")
 [[ $token =~ ^[0-9a-f]{48}$ ]] || fail "the token does not decrypt"
 if grep -rF "$token" .; then fail "the token is on the disk in the clear"; fi
 
+# Nothing is sent to a server whose certificate nobody vouches for.
+openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 \
+    -keyout tls.key -out tls.crt 2>/dev/null
+start_service openssl s_server -no_dhe -www -accept 127.0.0.1:0 -key tls.key -cert tls.crt >started
+echo "platform: {baseUrl: 'https://$(grep -o '127.*' started)'}" >untrusted.yaml
+if walk untrusted --user a --password b --trace trace.jsonl; then fail "a stranger was trusted"; fi
+grep -q certificate trace.jsonl || fail "the certificate was not what stopped the login"
+
 stop_services
 if (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then fail "the platform was not stopped"; fi
 walk device || fail "a stored token does not open the list without the platform"
