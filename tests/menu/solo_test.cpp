@@ -3,6 +3,7 @@
 #include "runtime/toolkit/tracked_rig.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/menu_test.h"
+#include "walkthrough/module_run.h"
 #include "walkthrough/sight.h"
 
 namespace varnel {
@@ -68,6 +69,19 @@ TEST_F(Solo, EachPickStartsOneSimulationAndExitLeadsBackToTheSameMenu) {
         EXPECT_EQ(Role(), e_UserRole::trainer);
         EXPECT_THAT(Texts(), Contains(StartsWith("Lesson")).Times(kLessons));
     }
+}
+
+TEST_F(Solo, AModuleCanBeTrainedToItsEndTwiceInARun) {
+    walkthrough::Recorder recorder(headset(), {}, {});
+    for (int round = 0; round < 2; ++round) {
+        user().Pick("Lesson 1");
+        user().WaitUntil("the module", [] { return FindButton("Start"); });
+        walkthrough::ModuleRun({simulator(), headset(), recorder}, Simulation::Find("l1"), {},
+                               false)
+            .Finish();
+        user().Exit();
+    }
+    EXPECT_EQ(recorder.completions(), 2);
 }
 
 TEST_F(Solo, ABrokenSimulationLeadsBackToTheList) {

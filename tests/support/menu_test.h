@@ -30,6 +30,7 @@ protected:
     void Start();
     void Frame();
     walkthrough::MenuUser& user() { return run_->user; }
+    Simulator& simulator() { return run_->simulator; }
     walkthrough::Body& body() { return run_->body; }
     ScriptedHeadset& headset() { return run_->headset; }
     /// Types on a real keyboard, all in one frame.

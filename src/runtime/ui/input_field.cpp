@@ -9,6 +9,8 @@
 namespace varnel {
 namespace {
 
+constexpr float kFocusBrightness = 2;
+
 Ref<InputField> focused;
 
 }  // namespace
@@ -73,6 +75,8 @@ void InputField::OnUpdate() {
     const bool hasKeyboard = focused.get() == this;
     // What was typed in the frame in which it got the keyboard was meant for the field before.
     if (hasKeyboard && selectedAt_ != Now()) Type(Input::Get().frame().typed);
+    ShowState();
+    if (hasKeyboard) image().brightness = kFocusBrightness;
     label->caret.reset();
     if (hasKeyboard && std::fmod(Now(), 1) < 0.6) label->caret = caret_;
 }
