@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # The local platform, the script that starts it, and the menu's walkthrough, tried together.
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$root/scripts/services.sh"
-work=$(mktemp -d)
-trap 'stop_services; rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAILED: $*" >&2; exit 1; }
+trap 'stop_services; rm -rf "$scratch"' EXIT
+cd "$scratch"
 
 platform=("$BIN/varnel-local-platform" --config "$root/local-platform.example.yaml" --data-dir platform)
 start_service "${platform[@]}" --port 0 >started
@@ -33,7 +30,7 @@ echo "{platform: {baseUrl: '$url', loginType: Device}, store: {key: $key}}" >dev
 walk() { "$BIN/varnel-walkthrough" menu --config "$1.yaml" --data-dir "$1" "${@:2}"; }
 walk password --user trainer --password trainer-demo --shots shots
 [[ -n $(ls shots) ]] || fail "there are no pictures"
-if walk password --user trainer --password wrong; then fail "a wrong password was taken"; fi
+refuses "login was refused" walk password --user trainer --password wrong
 walk device --user trainee --otp 273645 --pin 1357 --trace trace.jsonl
 
 decrypt() { openssl enc -d -aes-256-ecb -a -A -K "$(printf %s $key | od -An -tx1 | tr -d ' \n')" <<<"$1"; }
@@ -48,7 +45,7 @@ openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -addext subjectAltN
     -keyout tls.key -out tls.crt 2>/dev/null
 start_service openssl s_server -no_dhe -www -accept 127.0.0.1:0 -key tls.key -cert tls.crt >started
 echo "platform: {baseUrl: 'https://$(grep -o '127.*' started)'}" >untrusted.yaml
-if walk untrusted --user a --password b --trace trace.jsonl; then fail "a stranger was trusted"; fi
+refuses "login was refused" walk untrusted --user a --password b --trace trace.jsonl
 grep -q certificate trace.jsonl || fail "the certificate was not what stopped the login"
 
 stop_services
