@@ -12,9 +12,10 @@ namespace {
 struct Options {
     std::string config;
     std::string dataFolder;
-    std::string simulation = "samples";
+    std::string simulation;
     bool desktop = false;
     bool developmentKeys = false;
+    bool localServices = false;
 };
 
 std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surroundings& surroundings) {
@@ -26,13 +27,24 @@ std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surrounding
     return std::make_unique<DesktopHeadset>(window, surroundings);
 }
 
+// Tells run.sh what it has to start.
+void PrintLocalServices(const Options& options, const Settings& settings) {
+    if (!options.simulation.empty()) return;
+    if (!settings.platform.baseUrl) fmt::print("platform\n");
+}
+
 void Run(const Options& options) {
     Settings settings = options.config.empty() ? Settings() : Settings::Load(options.config);
     if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
+    if (options.localServices) return PrintLocalServices(options, settings);
     log::SetConsoleLevel(settings.logLevel);
 
     Simulator simulator(settings, SoundOutput::Device);
-    simulator.Open(Simulation::Find(options.simulation));
+    if (options.simulation.empty()) {
+        simulator.OpenMenu();
+    } else {
+        simulator.Open(Simulation::Find(options.simulation));
+    }
 
     Window window(settings.windowWidth, settings.windowHeight, options.developmentKeys);
     CursorGuide guide;
@@ -56,6 +68,8 @@ int main(int argc, char** argv) {
         ->type_name("ID");
     app.add_flag("--desktop", options.desktop, "Use the window even when there is a headset");
     app.add_flag("--dev-keys", options.developmentKeys, "Let components hear the development keys");
+    app.add_flag("--local-services", options.localServices,
+                 "Print the services that this run would expect on this computer, and stop");
     CLI11_PARSE(app, argc, argv);
     try {
         varnel::Run(options);

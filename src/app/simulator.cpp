@@ -14,7 +14,7 @@ std::vector<std::filesystem::path> ContentFolders(const Settings& settings) {
 }  // namespace
 
 Simulator::Simulator(const Settings& settings, SoundOutput sound)
-    : runtime_(ContentFolders(settings), sound) {
+    : settings_(settings), runtime_(ContentFolders(settings), sound) {
     SceneLoader::Get().Instantiate(Template{"audio_manager"}, {.id = "AudioManager"});
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/context/simulation_catalog.h"
-#include "runtime/core/settings.h"
+#include "platform/current_settings.h"
 #include "runtime/runtime.h"
 
 namespace varnel {
@@ -16,6 +16,8 @@ public:
 
     /// Replaces the running scene, before it returns. A fault in the content is an error.
     void LoadScene(const std::string& scene);
+    /// Opens the main menu, which leads through the login to the simulations.
+    void OpenMenu() { LoadScene("menu"); }
     /// Opens a simulation without the menu. It starts in the next frame.
     void Open(const Simulation& simulation);
 
@@ -23,6 +25,7 @@ public:
     bool quitting() const { return runtime_.quitting(); }
 
 private:
+    CurrentSettings settings_;
     Runtime runtime_;
 };
 

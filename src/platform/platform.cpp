@@ -1,5 +1,8 @@
 #include "platform/platform.h"
 
+#include "platform/brask_api.h"
+#include "platform/current_settings.h"
+#include "platform/platform_functions.h"
 #include "runtime/scene/singleton.h"
 
 namespace varnel {
@@ -7,7 +10,12 @@ namespace varnel {
 REGISTER_TYPE(Platform);
 
 void Platform::OnCreate() {
-    BecomeSingleton(*this, Instance);
+    if (!BecomeSingleton(*this, Instance)) return;
+    const PlatformSettings& settings = CurrentSettings::Get().platform;
+    requiresPIN = settings.requiresPIN;
+    loginType = settings.deviceLogin ? e_LoginType::Device : e_LoginType::Username;
+    braskApi = object().Find<BraskApi>();
+    platformFunctions = object().FindInChildren<PlatformFunctions>();
 }
 
 bool InSession() {

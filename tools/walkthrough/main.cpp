@@ -1,13 +1,18 @@
 #include <CLI/CLI.hpp>
 
-#include "walkthrough/module_run.h"
+#include "walkthrough/menu_run.h"
 
 namespace varnel::walkthrough {
 namespace {
 
+constexpr const char* kMenu = "menu";
+constexpr const char* kPickedInMenu = "module-3";
+
 struct Options {
     std::string id;
     std::string config;
+    std::string dataFolder;
+    Credentials credentials;
     std::string trace;
     std::string shots;
     std::optional<unsigned> clumsy;
@@ -16,16 +21,23 @@ struct Options {
 };
 
 void Run(const Options& options) {
-    Simulator simulator(options.config.empty() ? Settings() : Settings::Load(options.config),
-                        SoundOutput::None);
+    Settings settings = options.config.empty() ? Settings() : Settings::Load(options.config);
+    if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
+    Simulator simulator(settings, SoundOutput::None);
     if (options.list) {
         for (const Simulation& simulation : Simulation::All()) fmt::print("{}\n", simulation.id);
         return;
     }
-    const Simulation simulation = Simulation::Find(options.id);
+    const Simulation simulation =
+        Simulation::Find(options.id == kMenu ? kPickedInMenu : options.id);
     ScriptedHeadset headset;
     Recorder recorder(headset, options.trace, options.shots);
     const Stage stage{simulator, headset, recorder};
+    if (options.id == kMenu) {
+        PlayMenu(stage, options.credentials, simulation);
+        return fmt::print("The user logged in, entered {} and is back at the list\n",
+                          simulation.id);
+    }
     if (options.leave) {
         PlayAndLeave(stage, simulation, options.clumsy);
     } else {
@@ -43,7 +55,7 @@ int main(int argc, char** argv) {
     CLI::App app("A scripted trainee, who plays a simulation with head and hands alone.",
                  "varnel-walkthrough");
     auto* what = app.add_option_group("What to do")->require_option(1);
-    what->add_option("id", options.id, "The simulation to play")->type_name("ID");
+    what->add_option("id", options.id, "The simulation to play, or `menu`")->type_name("ID");
     what->add_flag("--list", options.list, "Print the ids");
     app.add_option("--config", options.config, "Settings, as YAML")->type_name("FILE");
     app.add_option("--trace", options.trace, "Write steps, clips and the log as JSON lines")
@@ -53,6 +65,13 @@ int main(int argc, char** argv) {
     app.add_option("--clumsy", options.clumsy, "Make a beginner's mistakes on the way")
         ->type_name("SEED");
     app.add_flag("--leave", options.leave, "Leave during every internal step, then play it afresh");
+    auto* login = app.add_option_group("For the menu");
+    login->add_option("--data-dir", options.dataFolder, "Where the stored token is kept")
+        ->type_name("DIR");
+    login->add_option("--user", options.credentials.user, "Who logs in")->type_name("NAME");
+    login->add_option("--password", options.credentials.password, "For the login by user name");
+    login->add_option("--otp", options.credentials.otp, "For registering this device");
+    login->add_option("--pin", options.credentials.pin, "For the login by device");
     CLI11_PARSE(app, argc, argv);
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {

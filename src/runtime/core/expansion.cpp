@@ -49,6 +49,11 @@ private:
         for (size_t at = rest.find('$'); at != rest.npos; at = rest.find('$')) {
             result.text += rest.substr(0, at);
             rest.remove_prefix(at + 1);
+            if (rest.starts_with('$')) {
+                result.text += '$';
+                rest.remove_prefix(1);
+                continue;
+            }
             const std::string_view name = TakeName(rest);
             const Node* value = EntryOrNull(&values_, name);
             if (!value) source.Fail("unknown parameter '${}'", name);

@@ -1,8 +1,10 @@
 #include "runtime/core/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "runtime/core/node.h"
+#include "runtime/io/cipher.h"
 
 namespace varnel {
 namespace {
@@ -20,11 +22,42 @@ log::Level ReadLevel(const Node& node) {
     node.Fail("expected info, warning or error, not '{}'", node.text);
 }
 
+std::string ReadUrl(const Node& node) {
+    const std::string url = node.Text().substr(0, node.text.find_last_not_of('/') + 1);
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        node.Fail("expected an address that begins with https:// or http://");
+    }
+    return url;
+}
+
+PlatformSettings ReadPlatform(const Node& node) {
+    node.AllowOnly({"baseUrl", "loginType", "requiresPIN", "apiToken"});
+    PlatformSettings platform{.requiresPIN = node.Flag("requiresPIN", false)};
+    const Node* url = node.Find("baseUrl");
+    if (url && !url->Text().empty()) platform.baseUrl = ReadUrl(*url);
+    if (const Node* token = node.Find("apiToken")) platform.apiToken = token->Text();
+    if (const Node* type = node.Find("loginType")) {
+        platform.deviceLogin = type->Text() == "Device";
+        if (!platform.deviceLogin && type->text != "Username") {
+            type->Fail("expected Username or Device, not '{}'", type->text);
+        }
+    }
+    return platform;
+}
+
+std::string ReadStoreKey(const Node& node) {
+    const auto ascii = [](char letter) { return letter >= ' ' && letter <= '~'; };
+    if (node.Text().size() != kAesKeyLength || !std::ranges::all_of(node.text, ascii)) {
+        node.Fail("store.key is exactly {} ASCII characters", kAesKeyLength);
+    }
+    return node.text;
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const Node root = Node::Load(file);
-    root.AllowOnly({"window", "log", "content"});
+    root.AllowOnly({"window", "log", "content", "platform", "store"});
     Settings settings;
     if (const Node* window = root.Find("window")) {
         window->AllowOnly({"width", "height"});
@@ -42,6 +75,11 @@ Settings Settings::Load(const std::filesystem::path& file) {
                 settings.contentFolders.emplace_back(file.parent_path() / folder.Text());
             if (!is_directory(path)) folder.Fail("there is no folder {}", path.string());
         }
+    }
+    if (const Node* platform = root.Find("platform")) settings.platform = ReadPlatform(*platform);
+    if (const Node* store = root.Find("store")) {
+        store->AllowOnly({"key"});
+        if (const Node* key = store->Find("key")) settings.storeKey = ReadStoreKey(*key);
     }
     return settings;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/core/log.h"
@@ -9,6 +11,19 @@ namespace varnel {
 
 /// The user's XDG data folder for this program.
 std::filesystem::path DefaultDataFolder();
+
+/// Where `varnel-local-platform` listens, unless it is told otherwise.
+inline constexpr int kLocalPlatformPort = 8470;
+
+/// The training platform that users log in to.
+struct PlatformSettings {
+    /// Without one, it is the local platform.
+    std::optional<std::string> baseUrl;
+    /// Whether users log in with a registered device and a PIN, in place of a password.
+    bool deviceLogin = false;
+    bool requiresPIN = false;
+    std::string apiToken;
+};
 
 /// What a site can set without touching the content; `settings.example.yaml` explains each key.
 struct Settings {
@@ -20,6 +35,9 @@ struct Settings {
     log::Level logLevel = log::Level::Info;
     /// Searched before the shipped content, so that a site's own files take its place.
     std::vector<std::filesystem::path> contentFolders;
+    PlatformSettings platform;
+    /// The key of the encrypted store; empty for a random one.
+    std::string storeKey;
     /// Where the program keeps its files for this user; `--data-dir` sets it.
     std::filesystem::path dataFolder = DefaultDataFolder();
 };

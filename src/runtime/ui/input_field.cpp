@@ -1,6 +1,7 @@
 #include "runtime/ui/input_field.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/core/clock.h"
 #include "runtime/xr/input.h"
@@ -8,11 +9,9 @@
 namespace varnel {
 namespace {
 
-Ref<InputField> focused;
+constexpr float kFocusBrightness = 2;
 
-bool BeginsLetter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
+Ref<InputField> focused;
 
 }  // namespace
 
@@ -23,29 +22,41 @@ InputField* InputField::Focused() {
 }
 
 void InputField::SetText(std::string text) {
-    const bool changed = text != text_;
-    text_ = std::move(text);
+    MoveCaretToEnd();
+    if (text != text_) Replace(0, text);
+}
+
+void InputField::Replace(size_t first, std::string_view letters) {
+    const size_t from = BytesOfLetters(text_, first);
+    text_.replace(from, BytesOfLetters(text_, caret_) - from, letters);
+    caret_ = first + CountLetters(letters);
     label->text = masked ? "" : text_;
-    for (const char byte : text_) {
-        if (masked && BeginsLetter(byte)) label->text += "•";
-    }
+    for (size_t dots = masked ? CountLetters(text_) : 0; dots > 0; --dots) label->text += "•";
     if (placeholder) placeholder->SetActive(text_.empty());
-    if (changed) onValueChanged(text_);
+    onValueChanged(text_);
 }
 
 void InputField::Type(std::string_view letters) {
     while (!letters.empty()) {
         const char* start = letters.data();
         const char32_t letter = TakeLetter(letters);
-        if (letter == '\n') {
-            onSubmit();
+        if (letter == '\n' || letter == '\t') {
+            if (letter == '\n') onSubmit();
+            if (letter == '\t' && next) next->Select();
+            // The rest may be a password, and belongs to whichever field has the keyboard now.
+            if (focused) focused->Type(letters);
+            return;
         } else if (letter == '\b') {
-            const auto last = std::find_if(text_.rbegin(), text_.rend(), BeginsLetter);
-            if (last != text_.rend()) SetText({text_.begin(), last.base() - 1});
-        } else if (letter >= ' ' && std::ranges::count_if(text_, BeginsLetter) < characterLimit) {
-            SetText(text_ + std::string(start, letters.data()));
+            if (caret_ > 0) Replace(caret_ - 1, "");
+        } else if (letter >= ' ' && std::cmp_less(CountLetters(text_), characterLimit)) {
+            Replace(caret_, {start, letters.data()});
         }
     }
+}
+
+void InputField::OnPress(const Ray& ray) {
+    Selectable::OnPress(ray);
+    caret_ = label->GapNearest(PointOf(ray) - vec2(label->object().localPosition()));
 }
 
 void InputField::Select() {
@@ -56,11 +67,18 @@ void InputField::Select() {
     onSelect();
 }
 
+void InputField::OnEnable() {
+    if (selectOnShow) Select();
+}
+
 void InputField::OnUpdate() {
     const bool hasKeyboard = focused.get() == this;
     // What was typed in the frame in which it got the keyboard was meant for the field before.
     if (hasKeyboard && selectedAt_ != Now()) Type(Input::Get().frame().typed);
-    label->caret = hasKeyboard && std::fmod(Now(), 1) < 0.6;
+    ShowState();
+    if (hasKeyboard) image().brightness = kFocusBrightness;
+    label->caret.reset();
+    if (hasKeyboard && std::fmod(Now(), 1) < 0.6) label->caret = caret_;
 }
 
 void InputField::OnDisable() {

@@ -20,26 +20,41 @@ public:
     /// Whether it shows a dot in place of each letter.
     FIELD(bool, masked, false);
     FIELD(int, characterLimit, 128);
+    /// Whether it takes the keyboard whenever it is shown.
+    FIELD(bool, selectOnShow, false);
+    /// Where the tab key leads.
+    FIELD(Ref<InputField>, next);
     FIELD(Event<>, onSelect);
     FIELD(Event<const std::string&>, onValueChanged);
     /// The enter key was pressed in it.
     FIELD(Event<>, onSubmit);
 
     const std::string& text() const { return text_; }
+    /// The caret goes to its end.
     void SetText(std::string text);
-    /// Adds letters at the caret. '\b' takes one away and '\n' submits.
+    void MoveCaretToEnd() { caret_ = CountLetters(text_); }
+    /// Adds letters at the caret. '\b' takes one away, '\t' moves on and '\n' submits.
     void Type(std::string_view letters);
     /// Gives it the keyboard.
     void Select();
     SCENE_ACTION(Select);
 
+    /// Puts the caret where the ray points.
+    void OnPress(const Ray& ray) override;
+
 protected:
     void Click() override { Select(); }
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 
 private:
+    /// Replaces the letters from `first` up to the caret, and puts the caret after the new ones.
+    void Replace(size_t first, std::string_view letters);
+
     std::string text_;
+    /// How many letters stand before it.
+    size_t caret_ = 0;
     double selectedAt_ = 0;
 };
 

@@ -22,6 +22,9 @@ REGISTER_TYPE(ScrollArea);
 void ScrollArea::OnCreate() {
     Selectable::OnCreate();
     object().Add<Mask>().size = image().size;
+    if (!thumb) return;
+    trackMiddle_ = thumb->object().localPosition();
+    trackLength_ = thumb->size.y;
 }
 
 float ScrollArea::travel() const {
@@ -62,6 +65,13 @@ void ScrollArea::OnLateUpdate() {
         y -= rowHeight;
     }
     SetOffset(offset());
+    if (thumb) PlaceThumb();
+}
+
+void ScrollArea::PlaceThumb() {
+    thumb->size.y = trackLength_ * image().size.y / (image().size.y + travel());
+    const float rise = (trackLength_ - thumb->size.y) * (verticalPosition() - 0.5F);
+    thumb->object().SetLocalPosition(trackMiddle_ + kUp * rise);
 }
 
 }  // namespace varnel

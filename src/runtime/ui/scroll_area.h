@@ -11,6 +11,8 @@ public:
     /// Its children are the rows; the area puts them below each other.
     FIELD(Ref<Object>, content);
     FIELD(float, rowHeight, 100.0F);
+    /// It shows which share is in view. Its place and size in the file are those of its track.
+    FIELD(Ref<Image>, thumb);
 
     /// From 1 with the first row at the top to 0 with the last at the bottom.
     float verticalPosition() const;
@@ -21,6 +23,7 @@ public:
     void OnPress(const Ray& ray) override;
     void OnDrag(const Ray& ray) override;
     void OnScroll(float rows) override { SetOffset(offset() - rows * rowHeight); }
+    SCENE_ACTION(OnScroll);
 
 protected:
     void OnCreate() override;
@@ -33,8 +36,11 @@ private:
     float offset() const { return content->localPosition().y; }
     float travel() const;
     void SetOffset(float offset);
+    void PlaceThumb();
 
     float dragged_ = 0;
+    vec3 trackMiddle_{0};
+    float trackLength_ = 0;
 };
 
 }  // namespace varnel

@@ -12,6 +12,18 @@ constexpr float kSmallestShare = 0.3F;
 
 REGISTER_TYPE(Text);
 
+size_t CountLetters(std::string_view text) {
+    size_t letters = 0;
+    for (; !text.empty(); ++letters) TakeLetter(text);
+    return letters;
+}
+
+size_t BytesOfLetters(std::string_view text, size_t letters) {
+    std::string_view rest = text;
+    for (; letters > 0 && !rest.empty(); --letters) TakeLetter(rest);
+    return text.size() - rest.size();
+}
+
 void Text::Validate() {
     if (fontSize <= 0) throw Error("a font size must be above zero");
     font_ = &Font::Get(bold);
@@ -35,25 +47,49 @@ const Text::Fitted& Text::Fit() const {
     }
 }
 
+vec2 Text::LineStart(size_t line) const {
+    const Fitted& fitted = Fit();
+    const float em = fitted.fontSize;
+    const float lines = std::max(1.0F, static_cast<float>(fitted.lines.size()));
+    const float top = fromTop ? size.y / 2 : lines * kLineHeight * em / 2;
+    const float width = fitted.lines.empty() ? 0 : fitted.lines[line].second * em;
+    return {glm::mix(-size.x / 2, size.x / 2 - width, static_cast<float>(align) / 2),
+            top - (kLineHeight * (static_cast<float>(line) + 0.5F) + kBaselineDrop) * em};
+}
+
+vec2 Text::Gap(size_t letters) const {
+    const Fitted& fitted = Fit();
+    const char* gap = fitted.text.data() + BytesOfLetters(fitted.text, letters);
+    for (size_t line = fitted.lines.size(); line-- > 0;) {
+        const char* start = fitted.lines[line].first.data();
+        if (start > gap) continue;
+        return LineStart(line) + vec2(font_->Width({start, gap}) * fitted.fontSize, 0);
+    }
+    return LineStart(0);
+}
+
+size_t Text::GapNearest(vec2 point) const {
+    const vec2 onBaseline = point - vec2(0, kBaselineDrop * Fit().fontSize);
+    size_t nearest = 0;
+    for (size_t letters = CountLetters(text); letters > 0; --letters) {
+        if (glm::distance(Gap(letters), onBaseline) < glm::distance(Gap(nearest), onBaseline)) {
+            nearest = letters;
+        }
+    }
+    return nearest;
+}
+
 void Text::Paint(Layout& layout, QuadList& quads) const {
     const Fitted& fitted = Fit();
-    const vec4 box = layout.Rectangle(size);
     const float em = fitted.fontSize * layout.scale.y;
-    const float lines = std::max(1.0F, static_cast<float>(fitted.lines.size()));
-    const float top = fromTop ? box.w : layout.origin.y + lines * kLineHeight * em / 2;
-    const float share = static_cast<float>(align) / 2;
     Quad style{.color = Linear(color), .clip = layout.clip};
-
-    vec2 end(glm::mix(box.x, box.z, share), top - (kLineHeight / 2 + kBaselineDrop) * em);
-    float baseline = end.y;
-    for (const auto& [line, width] : fitted.lines) {
-        const float left = glm::mix(box.x, box.z - width * em, share);
-        font_->Paint(line, {left, baseline}, em, style, quads);
-        end = {left + width * em, baseline};
-        baseline -= kLineHeight * em;
+    for (size_t line = 0; line < fitted.lines.size(); ++line) {
+        const vec2 start = layout.origin + LineStart(line) * layout.scale;
+        font_->Paint(fitted.lines[line].first, start, em, style, quads);
     }
     if (!caret) return;
-    style.rectangle = vec4(end, end) + vec4(0.03F, -0.2F, 0.11F, 0.9F) * em;
+    const vec2 gap = layout.origin + Gap(*caret) * layout.scale;
+    style.rectangle = vec4(gap, gap) + vec4(-0.03F, -0.2F, 0.05F, 0.9F) * em;
     quads.Add(style);
 }
 

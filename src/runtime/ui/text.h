@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/ui/canvas.h"
@@ -13,6 +14,10 @@ constexpr const char* EnumNames(Align) {
     return "Left Center Right";
 }
 
+/// The letters of a UTF-8 text, and the bytes that the first so many of them take.
+size_t CountLetters(std::string_view text);
+size_t BytesOfLetters(std::string_view text, size_t letters);
+
 /// Text that wraps within a box, and shrinks when it would not fit.
 class Text : public Graphic {
 public:
@@ -25,8 +30,11 @@ public:
     /// Whether the lines begin at the top of the box; otherwise they are centred in it.
     FIELD(bool, fromTop, false);
 
-    /// Whether a caret stands after the last letter.
-    bool caret = false;
+    /// How many letters stand before the caret, while one shows.
+    std::optional<size_t> caret;
+
+    /// How many letters stand before the gap nearest to a point, given from the box's middle.
+    size_t GapNearest(vec2 point) const;
 
     void Paint(Layout& layout, QuadList& quads) const override;
 
@@ -42,6 +50,9 @@ private:
     };
 
     const Fitted& Fit() const;
+    /// Where a line begins, and where the gap after so many letters is, on their baselines.
+    vec2 LineStart(size_t line) const;
+    vec2 Gap(size_t letters) const;
 
     mutable Fitted fitted_;
     Font* font_ = nullptr;

@@ -47,7 +47,7 @@ struct InputFrame {
     /// False while `head` is only a guess.
     bool headTracked = true;
     std::array<Controller, 2> hands;
-    /// What was typed on a real keyboard, as UTF-8, with '\b' for backspace and '\n' for enter.
+    /// What was typed on a real keyboard, as UTF-8, with '\b', '\t' and '\n' for their keys.
     std::string typed;
     /// The notches by which a mouse wheel was turned away from the user.
     float scroll = 0;

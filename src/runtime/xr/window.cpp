@@ -43,7 +43,8 @@ void ReadKey(const SDL_KeyboardEvent& key, Desk& desk, std::string& stillHeld) {
         return;
     }
     if (key.keysym.sym == SDLK_BACKSPACE) desk.typed += '\b';
-    if (key.keysym.sym == SDLK_RETURN) desk.typed += '\n';
+    if (key.keysym.sym == SDLK_TAB) desk.typed += '\t';
+    if (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) desk.typed += '\n';
     if (!letter || key.repeat) return;
     for (std::string* list : {&stillHeld, &desk.held, &desk.development.pressed}) *list += letter;
 }

@@ -1,0 +1,7 @@
+#include "menu/ui_functions.h"
+
+namespace varnel::MainMenu {
+
+REGISTER_TYPE(UIFunctions);
+
+}  // namespace varnel::MainMenu

@@ -1,0 +1,244 @@
+#include "platform/secure_prefs.h"
+#include "runtime/core/clock.h"
+#include "runtime/io/device_identifier.h"
+#include "runtime/io/http.h"
+#include "runtime/io/preference_file.h"
+#include "support/menu_test.h"
+#include "walkthrough/sight.h"
+
+namespace varnel {
+namespace {
+
+using namespace testing;
+using walkthrough::FindButton;
+
+class Login : public MenuTest {
+protected:
+    /// Submits what the screen asks for, and expects to be led back to `screen` with the error.
+    void ExpectRefusal(const std::string& typed, e_ScreenNames screen) {
+        TypeAtDesk(typed + '\n');
+        user().WaitUntil("an answer", [] { return ShowsError() || Shows(simList); });
+        EXPECT_TRUE(Shows(screen));
+        EXPECT_FALSE(FindButton("Solo"));
+        EXPECT_FALSE(SecurePrefs::HasKey("token"));
+        Frame();
+    }
+
+    void GoToPinScreen() {
+        settings.platform.deviceLogin = true;
+        Start();
+        TypeAtDesk(kTrainer.user + '\n');
+        user().WaitForScreen(otp);
+        TypeAtDesk(kTrainer.otp + '\n');
+        user().WaitForScreen(applicationPIN);
+    }
+
+    /// Answers that are of no use to any operation.
+    static std::vector<TestPlatform::Fault> Faults() {
+        const std::string good =
+            R"({"userName":"x","token":"x","deviceId":"x","user":{"userName":"x"}})";
+        const size_t deep = HttpRequest::kLargestAnswer / 3;
+        const std::string nest = std::string(deep, '[') + std::string(deep, ']');
+        return {{500, good},
+                {201, good},
+                {302, good},
+                {200, ""},
+                {200, good.substr(0, 30)},
+                {200, "[1]"},
+                {200, R"({"user":7,"token":null})"},
+                {200, good + std::string(HttpRequest::kLargestAnswer, ' ')},
+                {200, R"({"userName":)" + nest + "}"}};
+    }
+};
+
+TEST_F(Login, APasswordOpensTheListForThisRunOnly) {
+    Start();
+    TypeAtDesk(kTrainer.user + '\t');
+    ExpectRefusal("wrong", loginPanel);
+    user().Press("Close");
+    EXPECT_FALSE(ShowsError());
+    ExpectRefusal("", loginPanel);
+    EXPECT_EQ(Role(), e_UserRole::None);
+
+    user().LogIn(kTrainer);
+    EXPECT_FALSE(ShowsError());
+    EXPECT_EQ(Role(), e_UserRole::trainer);
+    OpenTab("Profile", profile);
+    EXPECT_THAT(Texts(), IsSupersetOf({kTrainer.user, DeviceIdentifier()}));
+
+    Start();
+    EXPECT_TRUE(Shows(loginPanel));
+}
+
+TEST_F(Login, APasswordIsNeverInView) {
+    Start();
+    TypeAtDesk("tara\nsécrex\bt");
+    EXPECT_THAT(Texts(), IsSupersetOf({"tara", "••••••"}));
+    EXPECT_THAT(Texts(), Each(Not(HasSubstr("cre"))));
+}
+
+TEST_F(Login, TheKeyboardInTheRoomHasEveryPrintableLetter) {
+    Start();
+    std::string all;
+    for (char letter = ' '; letter <= '~'; ++letter) all += letter;
+    user().Type("User name", all);
+    EXPECT_THAT(Texts(), Contains(all));
+}
+
+TEST_F(Login, AFingerPressesOneKeyAtATime) {
+    Start();
+    user().Wait(0.1);
+    for (const char* key : {"g", "Caps", "O", "Space", "5"}) {
+        const Task poke = body().Poke(Side::Right, FindButton(key));
+        while (poke.running()) Frame();
+    }
+    EXPECT_EQ(InputField::Focused()->text(), "gO 5");
+}
+
+TEST_F(Login, AClickMovesTheCaretWhichTheKeyboardInTheRoomHeedsOnlyToDelete) {
+    Start();
+    TypeAtDesk("aébcd");
+    const InputField& field = *InputField::Focused();
+    const Text& label = *field.label;
+    const float x = Font::Get(false).Width("aéb") * label.fontSize - label.size.x / 2;
+    user().Click(label.object().matrix() * vec4(x, 0, 0, 1));
+    user().Press("Backspace");
+    TypeAtDesk("\bX");
+    EXPECT_EQ(field.text(), "aXcd");
+    user().Press("z");
+    TypeAtDesk("!");
+    EXPECT_EQ(field.text(), "aXcdz!");
+}
+
+TEST_F(Login, ADeviceIsRegisteredOnceAndItsTokenOpensLaterRuns) {
+    settings.platform.deviceLogin = true;
+    Start();
+    TypeAtDesk(kTrainee.user + '\n');
+    user().WaitForScreen(otp);
+    ExpectRefusal(kTrainer.otp, otp);
+    TypeAtDesk(kTrainee.otp + '\n');
+    user().WaitForScreen(applicationPIN);
+    ExpectRefusal(kTrainer.pin, applicationPIN);
+    user().LogIn(kTrainee);
+    EXPECT_EQ(Platform::Instance->userName, kTrainee.user);
+    EXPECT_EQ(Role(), e_UserRole::trainee);
+
+    const size_t asked = platform.requests().size();
+    Start();
+    EXPECT_TRUE(Shows(simList));
+    OpenTab("Multiplayer", joinSession);
+    EXPECT_EQ(platform.requests().size(), asked);
+
+    settings.platform.requiresPIN = true;
+    Start();
+    EXPECT_TRUE(Shows(applicationPIN));
+    EXPECT_FALSE(FindButton("Solo"));
+    user().LogIn({.pin = kTrainee.pin});
+    EXPECT_EQ(Role(), e_UserRole::trainee);
+
+    OpenTab("Profile", profile);
+    user().Press("Logout");
+    Start();
+    EXPECT_TRUE(Shows(loginDevicePanel));
+    user().LogIn({.user = kTrainee.user, .pin = kTrainee.pin});
+}
+
+TEST_F(Login, LogoutLeavesNothingForTheNextUser) {
+    Start();
+    user().LogIn(kTrainer);
+    OpenTab("Profile", profile);
+    MainMenuManager::Instance->DelayedScreenOpen(simList, 5000);
+    user().Press("Logout");
+    user().Wait(6);
+    EXPECT_TRUE(Shows(loginPanel));
+    EXPECT_FALSE(FindButton("Solo"));
+    EXPECT_THAT(Texts(), Not(Contains(kTrainer.user)));
+
+    platform.Misbehave("POST", {{200, R"({"userName":"ada","roles":["trainer"]})"}});
+    user().LogIn(kTrainee);
+    EXPECT_EQ(Role(), e_UserRole::None);
+    user().Pick(Simulation::Find("module-3").name);
+    user().Exit();
+}
+
+TEST_F(Login, BackDropsAPinThatIsStillOnItsWay) {
+    GoToPinScreen();
+    auto& buttons = MainMenuManager::Instance->object().Get<MainMenu::UIFunctions>();
+    TypeAtDesk(kTrainer.pin);
+    buttons.OnApplicationPINSubmitClicked();
+    buttons.BackButtonClicked();
+
+    user().Type("User name", kTrainer.user);
+    user().Press("Login");
+    user().WaitForScreen(applicationPIN);
+    user().Wait(1);
+    EXPECT_TRUE(Shows(applicationPIN));
+    EXPECT_FALSE(SecurePrefs::HasKey("token"));
+}
+
+TEST_F(Login, APinThatIsSubmittedTwiceIsSentOnce) {
+    GoToPinScreen();
+    TypeAtDesk(kTrainer.pin + "\n\n");
+    user().WaitForScreen(simList);
+    EXPECT_THAT(platform.requests(), SizeIs(4));
+}
+
+TEST_F(Login, AUselessAnswerToAPasswordLeadsBack) {
+    Start();
+    TypeAtDesk(kTrainer.user + '\t');
+    for (const TestPlatform::Fault& fault : Faults()) {
+        SCOPED_TRACE(fmt::format("{} {:.40}", fault.status, fault.body));
+        platform.Misbehave("POST", fault);
+        ExpectRefusal(kTrainer.password, loginPanel);
+    }
+    EXPECT_THAT(platform.requests(), SizeIs(Faults().size())) << "A redirect was followed";
+    platform.Misbehave("", {});
+    user().LogIn(kTrainer);
+}
+
+TEST_F(Login, AUselessAnswerToAPinOrToItsTokenLeadsBack) {
+    GoToPinScreen();
+    for (const char* operation : {"POST", "GET"}) {
+        for (const TestPlatform::Fault& fault : Faults()) {
+            SCOPED_TRACE(fmt::format("{} {} {:.40}", operation, fault.status, fault.body));
+            platform.Misbehave(operation, fault);
+            ExpectRefusal(kTrainer.pin, applicationPIN);
+        }
+    }
+    platform.Misbehave("POST", {{200, R"({"token":"a\r\nX-Smuggled: 1"})"}});
+    ExpectRefusal(kTrainer.pin, applicationPIN);
+    EXPECT_EQ(platform.requests().back().method, "POST");
+
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Error: ")));
+    platform.Misbehave("", {});
+    user().LogIn(kTrainer);
+}
+
+TEST_F(Login, APlatformThatIsDownOrSilentLeadsBackWhileFramesGoOn) {
+    for (const bool listening : {false, true}) {
+        const DeadPort port(listening);
+        settings.platform.baseUrl = port.url();
+        Start();
+        const double asked = Now();
+        ExpectRefusal("tara\tx", loginPanel);
+        if (listening) {
+            EXPECT_GT(Now() - asked, 10 * ScriptedHeadset::kFrameTime);
+        }
+    }
+}
+
+TEST_F(Login, AStoredTokenThatCannotBeReadCountsAsNone) {
+    Start();
+    PreferenceFile(settings.dataFolder / "preferences.txt")
+        .Set(SecurePrefs::Encrypt("token"), "AAAA");
+    Start();
+    EXPECT_TRUE(Shows(loginPanel));
+    EXPECT_THAT(log, Contains(StartsWith("The stored login cannot be read")));
+
+    SecurePrefs::SetString("token", "");
+    Start();
+    EXPECT_TRUE(Shows(simList));
+}
+
+}  // namespace
+}  // namespace varnel
