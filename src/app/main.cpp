@@ -31,6 +31,7 @@ std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surrounding
 void PrintLocalServices(const Options& options, const Settings& settings) {
     if (!options.simulation.empty()) return;
     if (!settings.platform.baseUrl) fmt::print("platform\n");
+    if (!settings.relayHost) fmt::print("relay {}\n", settings.relayPort);
 }
 
 void Run(const Options& options) {

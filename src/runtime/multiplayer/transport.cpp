@@ -15,6 +15,7 @@ enum Channel : enet_uint8 { kReliable, kUnreliable, kChannels };
 
 // What one peer can make us hold while an earlier message of theirs is missing.
 constexpr size_t kMostWaitingBytes = 1 << 20;
+constexpr uint32_t kConnectingMs = 5000;
 
 ENetAddress Resolve(const RelayAddress& address) {
     [[maybe_unused]] static const int initialized = enet_initialize();
@@ -37,7 +38,7 @@ Transport::Transport(const RelayAddress& address, uint32_t word) {
     Adopt(enet_host_create(nullptr, 1, kChannels, 0, 0), address);
     if (!enet_host_connect(host_.get(), &remote, kChannels, word))
         throw Error("Cannot connect to {}:{}", address.host, address.port);
-    Tune(0);
+    enet_peer_timeout(host_->peers, 0, kConnectingMs, kConnectingMs);
 }
 
 void Transport::Adopt(ENetHost* host, const RelayAddress& address) {
