@@ -12,5 +12,6 @@ forbid net 'engine|menu|modules|app'
 forbid engine 'menu|modules|app'
 forbid menu 'modules|app'
 forbid modules 'menu|app'
+forbid relay 'platform|net|engine|menu|modules|app'
 ((status == 0)) || echo "These includes point up the layers." >&2
 exit $status

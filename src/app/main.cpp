@@ -18,12 +18,6 @@ struct Options {
     bool localServices = false;
 };
 
-// Tells run.sh what it has to start.
-void PrintLocalServices(const Options& options, const Settings& settings) {
-    if (!options.simulation.empty()) return;
-    if (!settings.platform.baseUrl) fmt::print("platform\n");
-}
-
 std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surroundings& surroundings) {
     try {
         if (!desktop) return ConnectOpenXrHeadset(window);
@@ -31,6 +25,13 @@ std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surrounding
         log::Warning("{}; using the desktop window", reason.what());
     }
     return std::make_unique<DesktopHeadset>(window, surroundings);
+}
+
+// Tells run.sh what it has to start.
+void PrintLocalServices(const Options& options, const Settings& settings) {
+    if (!options.simulation.empty()) return;
+    if (!settings.platform.baseUrl) fmt::print("platform\n");
+    if (!settings.relayHost) fmt::print("relay {}\n", settings.relayPort);
 }
 
 void Run(const Options& options) {

@@ -15,6 +15,9 @@ std::vector<std::filesystem::path> ContentFolders(const Settings& settings) {
 
 Simulator::Simulator(const Settings& settings, SoundOutput sound)
     : settings_(settings), runtime_(ContentFolders(settings), sound) {
+    RelayAddress& relay = Multiplayer::Get().relay;
+    relay.host = settings.relayHost.value_or(relay.host);
+    relay.port = settings.relayPort;
     SceneLoader::Get().Instantiate(Template{"audio_manager"}, {.id = "AudioManager"});
 }
 

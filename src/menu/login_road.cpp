@@ -140,6 +140,7 @@ Task MainMenuManager::FinishLoginActivites() {
 }
 
 void MainMenuManager::OnBackPressed() {
+    if (currentScreen == e_ScreenNames::startSession) return OnModeSelect(currentMode);
     if (currentScreen != e_ScreenNames::otp && currentScreen != e_ScreenNames::applicationPIN) {
         return log::Warning("This case has not been covered");
     }

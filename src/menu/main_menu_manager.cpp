@@ -22,6 +22,7 @@ void MainMenuManager::OnCreate() {
           loadingPanel, loginDevicePanel, applicationPINPanel, otpPanel, profilePanel}) {
         panel->SetLocalPosition(vec3(0));
     }
+    generalError_ = errorText->text;
     errorPanel->SetActive(false);
     bottomPanel->SetActive(false);
     deviceIdText->text = DeviceIdentifier();
@@ -37,6 +38,7 @@ void MainMenuManager::OnStart() {
     uiFunctions->OnLogoutButtonPressed.Add(this, &MainMenuManager::OnLogoutSubmit);
     uiFunctions->OnApplicationPINSubmit.Add(this, &MainMenuManager::OnApplicationPINSubmitted);
     uiFunctions->OnOtpSubmitted.Add(this, &MainMenuManager::OnOtpSubmitted);
+    SetupSessionEvents();
 }
 
 // The menu is not told of every load: in a session, the trainer changes the scene for everybody.
@@ -63,6 +65,11 @@ void MainMenuManager::OpenScreen(e_ScreenNames name) {
     if (name == simList) FillSimList();
 }
 
+void MainMenuManager::ShowError(const char* reason) {
+    errorText->text = reason ? reason : generalError_;
+    errorPanel->SetActive(true);
+}
+
 void MainMenuManager::DelayedScreenOpen(e_ScreenNames name, int delayAmount) {
     KeepUntilLogout(OpenAfter(name, delayAmount));
 }
@@ -78,6 +85,7 @@ void MainMenuManager::KeepUntilLogout(Task task) {
 }
 
 void MainMenuManager::OnModeSelect(e_ModeNames mode) {
+    LeaveSession();
     currentMode = mode;
     OpenScreen(e_ScreenNames::loading);
     if (mode == e_ModeNames::Solo) {

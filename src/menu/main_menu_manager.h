@@ -6,6 +6,7 @@
 #include "menu/prologue_voice_overs.h"
 #include "menu/ui_functions.h"
 #include "platform/platform.h"
+#include "runtime/multiplayer/messages.h"
 #include "runtime/scene/scene_loader.h"
 #include "runtime/ui/input_field.h"
 
@@ -37,7 +38,8 @@ public:
     void OpenScreen(e_ScreenNames name);
     /// After so many milliseconds. A later call does not cancel it, but a logout does.
     void DelayedScreenOpen(e_ScreenNames name, int delayAmount);
-    void ShowError() { errorPanel->SetActive(true); }
+    /// Without a reason, the panel keeps the text that the scene gave it.
+    void ShowError(const char* reason = nullptr);
 
     void OnModeSelect(e_ModeNames mode);
     void OnSceneSelected(int index);
@@ -95,6 +97,24 @@ private:
     Task LoadAsyncScene(std::string sceneName);
     void onSceneLoaded();
 
+    // Sessions, in session_road.cpp.
+    void SetupSessionEvents();
+    void PrepareSession(int index);
+    void OnJoinSessionPressed();
+    /// A failure leads back to `screen`.
+    void ConnectFrom(e_ScreenNames screen);
+    /// Listens for the road's next step, in place of the one before.
+    template <class List>
+    void AwaitInSession(List& list, void (MainMenuManager::*handler)());
+    void OnLobbyJoined();
+    void OnStartSessionPressed();
+    void OnRoomJoined();
+    void AwaitScene();
+    void OnSessionSceneLoaded();
+    void OnSessionFailed(wire::Failure failure);
+    void ReturnIfStranded(wire::Failure failure);
+    void LeaveSession();
+
     /// All that there is to see of the menu. It shows only in the menu scene.
     FIELD(Ref<Object>, panels);
     FIELD(Ref<Object>, loginPanel);
@@ -121,6 +141,7 @@ private:
     FIELD(Ref<Text>, trainingNameText);
     FIELD(Ref<Text>, deviceIdText);
     FIELD(Ref<Text>, simListTitle);
+    FIELD(Ref<Text>, errorText);
     FIELD(std::string, soloText, "Train on your own");
     FIELD(std::string, multiplayerTrainerText, "Create a session for Trainee");
 
@@ -144,6 +165,9 @@ private:
     std::vector<Subscription> expected_;
     std::vector<Task> untilLogout_;
     Task loading_;
+    std::string generalError_;
+    Subscription sessionAnswer_;
+    e_ScreenNames sessionScreen_ = e_ScreenNames::simList;
 };
 
 }  // namespace varnel

@@ -2,6 +2,7 @@
 #include "menu/main_menu_manager.h"
 #include "menu/mode_button_handler.h"
 #include "menu/widgets.h"
+#include "net/network_manager.h"
 #include "runtime/core/clock.h"
 
 namespace varnel {
@@ -30,6 +31,8 @@ void MainMenuManager::OnSceneSelected(int index) {
         Platform::Instance->multiplayerEnabled = false;
         OpenScreen(e_ScreenNames::loading);
         ChangeScene(simListItems[index].sceneName);
+    } else if (currentMode == e_ModeNames::Multiplayer) {
+        PrepareSession(index);
     }
 }
 
@@ -62,11 +65,18 @@ Task MainMenuManager::LoadAsyncScene(std::string sceneName) {
 void MainMenuManager::onSceneLoaded() {
     if (selectedSimIndex == -1) return;
     errorPanel->SetActive(false);
-    if (!InSession()) SceneLoader::Get().Instantiate(simListItems[selectedSimIndex].simTemplate);
+    const Template& simulation = simListItems[selectedSimIndex].simTemplate;
+    if (InSession()) {
+        log::Info("{}", selectedSimIndex);
+        NetworkManager::Instance->InstantiateTemplate(simulation.name);
+    } else {
+        SceneLoader::Get().Instantiate(simulation);
+    }
 }
 
 void MainMenuManager::BackToMainMenu() {
     if (std::exchange(justGotBack, true)) return;
+    bottomPanel->SetActive(true);
     bottomPanel->Get<MainMenuModeButtonHandler>().Highlight(0);
     OnModeSelect(e_ModeNames::Solo);
     ChangeScene(MainMenuSceneName);

@@ -1,6 +1,5 @@
 #include "platform/platform_functions.h"
 
-#include <chrono>
 #include <random>
 
 namespace varnel {
@@ -14,7 +13,8 @@ constexpr size_t kCodeLength = 6;
 REGISTER_TYPE(PlatformFunctions);
 
 std::string PlatformFunctions::GenerateRandomRoomName() {
-    static std::mt19937_64 random(std::chrono::system_clock::now().time_since_epoch().count());
+    // The code is all that guards a room, so it must not be possible to work it out.
+    std::random_device random("/dev/urandom");
     std::uniform_int_distribution<size_t> index(0, kLetters.size() - 1);
     std::string code(kCodeLength, ' ');
     for (char& letter : code) letter = kLetters[index(random)];

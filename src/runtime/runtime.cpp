@@ -18,6 +18,7 @@ void Runtime::Frame(Headset& headset) {
     if (input.quit) Quit();
     clock_.BeginFrame(std::clamp(input.seconds, 0.0F, kLongestFrame));
     input_.Receive(input);
+    multiplayer_.Receive();
     for (; stepped_ + kFixedStep <= clock_.now(); stepped_ += kFixedStep) {
         scene_.Run(Tick::Fixed);
         physics_.Step();
@@ -28,6 +29,7 @@ void Runtime::Frame(Headset& headset) {
     scene_.Run(Tick::Late);
     scene_.EndFrame();
     loader_.Advance();
+    multiplayer_.Transmit();
 
     const TrackedRig* rig = TrackedRig::Local();
     if (rig) mixer_.SetListener(rig->head->pose());

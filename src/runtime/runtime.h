@@ -7,6 +7,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/content.h"
 #include "runtime/core/tween.h"
+#include "runtime/multiplayer/multiplayer.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scene_loader.h"
@@ -19,8 +20,8 @@ class Runtime : public Service<Runtime> {
 public:
     Runtime(std::vector<std::filesystem::path> contentFolders, SoundOutput sound);
 
-    /// Runs one frame: input, physics steps, updates, due tasks, tweens, late updates, destruction,
-    /// a share of any scene load, and the picture.
+    /// Runs one frame: input, network, physics steps, updates, due tasks, tweens, late updates,
+    /// destruction, a share of any scene load, and the picture.
     void Frame(Headset& headset);
 
     void Quit() { quitting_ = true; }
@@ -35,6 +36,7 @@ private:
     Mixer mixer_;
     Physics physics_;
     SceneLoader loader_;
+    Multiplayer multiplayer_;
     Scene scene_;
     double stepped_ = 0;
     bool quitting_ = false;

@@ -8,7 +8,7 @@ REGISTER_TYPE(FadeController);
 REGISTER_TYPE(Fader);
 
 void FadeController::OnCreate() {
-    for (Animator* candidate : object().FindAll<Animator>()) {
+    for (Animator* candidate : object().FindAll<Animator>(Hidden::Include)) {
         if (!animator && candidate->object().name() == "FadeOutCanvas") animator = candidate;
     }
     if (!animator) log::Error("Animator for Fadeout not found, please check XR Rig");

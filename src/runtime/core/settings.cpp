@@ -45,6 +45,17 @@ PlatformSettings ReadPlatform(const Node& node) {
     return platform;
 }
 
+void ReadRelay(const Node& node, Settings& settings) {
+    node.AllowOnly({"host", "port"});
+    const Node* host = node.Find("host");
+    if (host && !host->Text().empty()) settings.relayHost = host->text;
+    if (const Node* port = node.Find("port")) {
+        if (port->Integer() < 1 || port->Integer() > UINT16_MAX)
+            port->Fail("a port is from 1 to {}", UINT16_MAX);
+        settings.relayPort = static_cast<uint16_t>(port->Integer());
+    }
+}
+
 std::string ReadStoreKey(const Node& node) {
     const auto ascii = [](char letter) { return letter >= ' ' && letter <= '~'; };
     if (node.Text().size() != kAesKeyLength || !std::ranges::all_of(node.text, ascii)) {
@@ -57,7 +68,7 @@ std::string ReadStoreKey(const Node& node) {
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const Node root = Node::Load(file);
-    root.AllowOnly({"window", "log", "content", "platform", "store"});
+    root.AllowOnly({"window", "log", "content", "platform", "relay", "store"});
     Settings settings;
     if (const Node* window = root.Find("window")) {
         window->AllowOnly({"width", "height"});
@@ -77,6 +88,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         }
     }
     if (const Node* platform = root.Find("platform")) settings.platform = ReadPlatform(*platform);
+    if (const Node* relay = root.Find("relay")) ReadRelay(*relay, settings);
     if (const Node* store = root.Find("store")) {
         store->AllowOnly({"key"});
         if (const Node* key = store->Find("key")) settings.storeKey = ReadStoreKey(*key);

@@ -14,6 +14,8 @@ std::filesystem::path DefaultDataFolder();
 
 /// Where `varnel-local-platform` listens, unless it is told otherwise.
 inline constexpr int kLocalPlatformPort = 8470;
+/// Where `varnel-relay` listens, unless it is told otherwise.
+inline constexpr uint16_t kRelayPort = 8471;
 
 /// The training platform that users log in to.
 struct PlatformSettings {
@@ -36,6 +38,9 @@ struct Settings {
     /// Searched before the shipped content, so that a site's own files take its place.
     std::vector<std::filesystem::path> contentFolders;
     PlatformSettings platform;
+    /// Without a host, it is the relay on this computer.
+    std::optional<std::string> relayHost;
+    uint16_t relayPort = kRelayPort;
     /// The key of the encrypted store; empty for a random one.
     std::string storeKey;
     /// Where the program keeps its files for this user; `--data-dir` sets it.

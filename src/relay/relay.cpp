@@ -1,0 +1,117 @@
+#include "relay/relay.h"
+
+#include <utility>
+
+#include "runtime/core/log.h"
+#include "runtime/multiplayer/codec.h"
+
+namespace varnel::relay {
+namespace {
+
+constexpr int kMostAtOnce = 1000;
+constexpr double kSweepInterval = 1;
+
+double SteadySeconds() {
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceStart).count();
+}
+
+}  // namespace
+
+Relay::Relay(const RelayAddress& address, Limits limits)
+    : limits_(limits), transport_(address, limits.clients, limits.clientsPerAddress) {}
+
+void Relay::Serve(std::chrono::milliseconds wait) {
+    for (int count = 0; count < kMostAtOnce; ++count) {
+        const auto news = transport_.Poll(std::exchange(wait, {}));
+        now_ = SteadySeconds();
+        if (!news) break;
+        Handle(*news);
+    }
+    if (now_ >= nextSweep_) Sweep();
+    transport_.Flush();
+}
+
+void Relay::Handle(const Transport::News& news) {
+    if (news.kind == Transport::News::Received) {
+        const auto client = clients_.find(news.peer);
+        if (client != clients_.end()) Receive(news.peer, client->second, news.bytes);
+        return;
+    }
+    Forget(news.peer);
+    if (news.kind == Transport::News::Ended) return;
+    if (news.word != wire::kProtocolVersion) return Drop(news.peer, wire::Failure::OtherVersion);
+    clients_.emplace(news.peer, Client{Allowance(limits_.reliable), Allowance(limits_.unreliable)});
+}
+
+void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
+    std::optional<wire::Packet> packet = wire::Decode(bytes);
+    if (packet && !IsReliable(packet->message)) {
+        if (!client.unreliable.Spend(now_)) return;
+    } else if (!client.reliable.Spend(now_)) {
+        return Drop(peer, wire::Failure::TooMuchTraffic);
+    }
+    if (!packet) return;
+
+    if (client.participant != kNobody) {
+        rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
+    } else if (std::holds_alternative<wire::Lobby>(packet->message)) {
+        if (!std::exchange(client.inLobby, true)) Send(peer, {wire::Lobby{}});
+    } else if (const auto* enter = std::get_if<wire::Enter>(&packet->message)) {
+        if (client.inLobby) Enter(peer, client, *enter);
+    }
+}
+
+void Relay::Enter(Peer peer, Client& client, const wire::Enter& enter) {
+    Allowance& guesses =
+        guesses_.try_emplace(transport_.AddressOf(peer), limits_.guesses).first->second;
+    if (!guesses.Remains(now_)) return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
+    // A creation that succeeds tells as much about a code as a join that fails.
+    const auto refusal = Refusal(enter);
+    if (refusal || enter.create) guesses.Spend(now_);
+    if (refusal) return Send(peer, {wire::Refused{*refusal}});
+    client.room = enter.room;
+    client.participant =
+        rooms_[enter.room].Join(enter.role, std::bind_front(&Relay::Send, this, peer));
+    log::Info("Client {} is participant {} of its room; rooms: {}", peer, client.participant,
+              rooms_.size());
+}
+
+std::optional<wire::Failure> Relay::Refusal(const wire::Enter& enter) const {
+    const auto room = rooms_.find(enter.room);
+    if (room != rooms_.end())
+        return enter.create ? wire::Failure::RoomExists : room->second.Refusal();
+    if (enter.create) return std::nullopt;
+    return wire::Failure::NoSuchRoom;
+}
+
+void Relay::Send(Peer peer, const wire::Packet& packet) {
+    transport_.Send(peer, Encode(packet), IsReliable(packet.message));
+}
+
+void Relay::Drop(Peer peer, wire::Failure why) {
+    log::Warning("Client {} is dropped and told: {}", peer, Describe(why));
+    Forget(peer);
+    transport_.Drop(peer, static_cast<uint32_t>(why));
+}
+
+void Relay::Forget(Peer peer) {
+    const auto entry = clients_.extract(peer);
+    if (!entry || entry.mapped().participant == kNobody) return;
+    const auto room = rooms_.find(entry.mapped().room);
+    room->second.Leave(entry.mapped().participant);
+    if (room->second.empty()) rooms_.erase(room);
+    log::Info("Client {} has left its room; rooms: {}", peer, rooms_.size());
+}
+
+void Relay::Sweep() {
+    nextSweep_ = now_ + kSweepInterval;
+    std::erase_if(guesses_, [&](const auto& entry) { return entry.second.Untouched(now_); });
+    std::vector<Peer> slow;
+    for (const auto& [peer, client] : clients_) {
+        if (transport_.Backlog(peer) > limits_.backlog) slow.push_back(peer);
+    }
+    for (const Peer peer : slow) Drop(peer, wire::Failure::TooMuchTraffic);
+}
+
+}  // namespace varnel::relay

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "relay/allowance.h"
+#include "relay/room.h"
+#include "runtime/multiplayer/transport.h"
+
+namespace varnel::relay {
+
+/// What clients may ask of the relay. A class behind one router shares an address.
+struct Limits {
+    size_t clients = 512;
+    size_t clientsPerAddress = 64;
+    /// Beyond this a client is dropped, since a reliable message cannot be left out.
+    Rate reliable{4000, 500};
+    /// Beyond this the messages are dropped.
+    Rate unreliable{1000, 1000};
+    /// Refused attempts at a room, from one address: the code is all that guards it.
+    Rate guesses{20, 0.2};
+    /// A client that has this many messages still to take is dropped.
+    size_t backlog = 20'000;
+};
+
+/// The multiplayer service: it lets clients into rooms, and keeps each within its limits.
+class Relay {
+public:
+    explicit Relay(const RelayAddress& address, Limits limits = {});
+
+    /// Handles what has arrived, after waiting at most so long for the first of it.
+    void Serve(std::chrono::milliseconds wait = {});
+    uint16_t port() const { return transport_.port(); }
+
+private:
+    using Peer = Transport::Peer;
+
+    struct Client {
+        Allowance reliable;
+        Allowance unreliable;
+        bool inLobby = false;
+        std::string room;
+        ParticipantId participant = kNobody;
+    };
+
+    void Handle(const Transport::News& news);
+    void Receive(Peer peer, Client& client, std::string_view bytes);
+    void Enter(Peer peer, Client& client, const wire::Enter& enter);
+    std::optional<wire::Failure> Refusal(const wire::Enter& enter) const;
+    void Send(Peer peer, const wire::Packet& packet);
+    void Drop(Peer peer, wire::Failure why);
+    void Forget(Peer peer);
+    void Sweep();
+
+    Limits limits_;
+    Transport transport_;
+    std::map<Peer, Client> clients_;
+    std::map<std::string, Room> rooms_;
+    std::map<uint32_t, Allowance> guesses_;
+    double now_ = 0;
+    double nextSweep_ = 0;
+};
+
+}  // namespace varnel::relay

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "runtime/multiplayer/messages.h"
+#include "runtime/multiplayer/transport.h"
+
+namespace varnel {
+
+/// A client's connection to the relay, in messages. Destroying it leaves the room.
+class RelayLink {
+public:
+    explicit RelayLink(const RelayAddress& address, uint32_t version = wire::kProtocolVersion)
+        : transport_(address, version) {}
+
+    /// Sends what is due, and puts what has arrived into the `inbox`.
+    void Exchange();
+    /// A message that is too big is an error.
+    void Send(wire::Packet packet);
+    void Flush() { transport_.Flush(); }
+
+    /// Whether the relay has ever answered.
+    bool established() const { return established_; }
+    /// Set once the connection has ended.
+    std::optional<wire::Failure> failure() const { return failure_; }
+    /// Whether the relay has confirmed every reliable message so far.
+    bool confirmed() const { return transport_.Backlog(0) == 0; }
+
+    std::deque<wire::Packet> inbox;
+
+private:
+    Transport transport_;
+    bool established_ = false;
+    std::optional<wire::Failure> failure_;
+};
+
+}  // namespace varnel

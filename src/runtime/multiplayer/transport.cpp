@@ -1,0 +1,113 @@
+#include "runtime/multiplayer/transport.h"
+
+#include <enet/enet.h>
+
+#include <cerrno>
+#include <cstring>
+#include <span>
+
+#include "runtime/multiplayer/messages.h"
+
+namespace varnel {
+namespace {
+
+enum Channel : enet_uint8 { kReliable, kUnreliable, kChannels };
+
+// What one peer can make us hold while an earlier message of theirs is missing.
+constexpr size_t kMostWaitingBytes = 1 << 20;
+constexpr uint32_t kConnectingMs = 5000;
+
+ENetAddress Resolve(const RelayAddress& address) {
+    [[maybe_unused]] static const int initialized = enet_initialize();
+    ENetAddress resolved{.port = address.port};
+    if (enet_address_set_host(&resolved, address.host.c_str()) != 0)
+        throw Error("The host '{}' is not known", address.host);
+    return resolved;
+}
+
+}  // namespace
+
+Transport::Transport(const RelayAddress& address, size_t peers, size_t peersPerAddress) {
+    const ENetAddress local = Resolve(address);
+    Adopt(enet_host_create(&local, peers, kChannels, 0, 0), address);
+    host_->duplicatePeers = peersPerAddress;
+}
+
+Transport::Transport(const RelayAddress& address, uint32_t word) {
+    const ENetAddress remote = Resolve(address);
+    Adopt(enet_host_create(nullptr, 1, kChannels, 0, 0), address);
+    if (!enet_host_connect(host_.get(), &remote, kChannels, word))
+        throw Error("Cannot connect to {}:{}", address.host, address.port);
+    enet_peer_timeout(host_->peers, 0, kConnectingMs, kConnectingMs);
+}
+
+void Transport::Adopt(ENetHost* host, const RelayAddress& address) {
+    if (!host)
+        throw Error("Cannot use {}:{}: {}", address.host, address.port, std::strerror(errno));
+    host_.reset(host);
+    host->maximumPacketSize = wire::kMostMessageBytes;
+    host->maximumWaitingData = kMostWaitingBytes;
+    timeoutMs_ = static_cast<uint32_t>(address.timeout * 1000);
+}
+
+void Transport::Close::operator()(ENetHost* host) const {
+    enet_host_flush(host);
+    for (ENetPeer& peer : std::span(host->peers, host->peerCount))
+        enet_peer_disconnect_now(&peer, 0);
+    enet_host_destroy(host);
+}
+
+void Transport::Tune(Peer peer) {
+    // Retries double their pauses, so the one that finds the time up may come twice as late.
+    enet_peer_timeout(&host_->peers[peer], 0, timeoutMs_ / 2, timeoutMs_);
+    // Otherwise a change in the round trip makes it throw speech and poses away.
+    host_->peers[peer].packetThrottleDeceleration = 0;
+}
+
+std::optional<Transport::News> Transport::Poll(std::chrono::milliseconds wait) {
+    ENetEvent event;
+    if (enet_host_service(host_.get(), &event, static_cast<enet_uint32>(wait.count())) <= 0)
+        return std::nullopt;
+    const auto peer = static_cast<Peer>(event.peer - host_->peers);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return News{News::Ended, peer, event.data};
+    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        Tune(peer);
+        return News{News::Connected, peer, event.data};
+    }
+    News news{News::Received, peer};
+    news.bytes.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+    enet_packet_destroy(event.packet);
+    return news;
+}
+
+void Transport::Send(Peer peer, std::string_view bytes, bool reliable) {
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(),
+                           reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+    if (packet && enet_peer_send(&host_->peers[peer], reliable ? kReliable : kUnreliable, packet))
+        enet_packet_destroy(packet);
+}
+
+void Transport::Flush() {
+    enet_host_flush(host_.get());
+}
+
+void Transport::Drop(Peer peer, uint32_t word) {
+    enet_peer_disconnect(&host_->peers[peer], word);
+}
+
+uint16_t Transport::port() const {
+    return host_->address.port;
+}
+
+uint32_t Transport::AddressOf(Peer peer) const {
+    return host_->peers[peer].address.host;
+}
+
+size_t Transport::Backlog(Peer peer) const {
+    ENetPeer& connection = host_->peers[peer];
+    return enet_list_size(&connection.outgoingCommands) +
+           enet_list_size(&connection.sentReliableCommands);
+}
+
+}  // namespace varnel

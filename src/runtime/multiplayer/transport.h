@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/multiplayer/relay_address.h"
+
+struct _ENetHost;
+
+namespace varnel {
+
+/// Connections over UDP that carry reliable, ordered messages and, beside them, unreliable ones.
+class Transport {
+public:
+    /// The number of a connection, which is free again once its end has been reported.
+    using Peer = size_t;
+
+    /// Something that has happened on a connection.
+    struct News {
+        enum Kind { Connected, Received, Ended };
+
+        Kind kind;
+        Peer peer;
+        /// What the other side gave to `Connect` or to `Drop`; zero when it fell silent.
+        uint32_t word = 0;
+        std::string bytes;
+    };
+
+    /// Listens for so many peers, and so many from any one address. Port 0 takes a free port.
+    Transport(const RelayAddress& address, size_t peers, size_t peersPerAddress);
+    /// Connects to a listener, which becomes peer 0, and greets it with a word.
+    Transport(const RelayAddress& address, uint32_t word);
+
+    std::optional<News> Poll(std::chrono::milliseconds wait = {});
+    void Send(Peer peer, std::string_view bytes, bool reliable);
+    /// Puts what has been sent on the wire, without waiting for the next `Poll`.
+    void Flush();
+    /// Ends a connection, with a word for the other side. `Poll` reports when that is done.
+    void Drop(Peer peer, uint32_t word);
+
+    uint16_t port() const;
+    uint32_t AddressOf(Peer peer) const;
+    /// How many messages wait to be sent to a peer or to be confirmed by it.
+    size_t Backlog(Peer peer) const;
+
+private:
+    /// Says goodbye to all peers.
+    struct Close {
+        void operator()(_ENetHost* host) const;
+    };
+
+    void Adopt(_ENetHost* host, const RelayAddress& address);
+    void Tune(Peer peer);
+
+    std::unique_ptr<_ENetHost, Close> host_;
+    uint32_t timeoutMs_ = 0;
+};
+
+}  // namespace varnel
