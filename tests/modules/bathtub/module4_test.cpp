@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/context/varnel_reactor_sim.h"
 #include "support/module_test.h"
 #include "walkthrough/handling.h"
@@ -8,7 +10,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double kVideoLength = 7;
-constexpr double kGrowth = 1 / 0.8;
+// From scale zero to one along all three axes.
+constexpr double kGrowth = std::numbers::sqrt3 / 0.8;
 
 std::string VO(int number) {
     return fmt::format("Bathtub_Manway_Insert_VO{}", number);
