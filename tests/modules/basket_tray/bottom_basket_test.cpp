@@ -79,7 +79,8 @@ TEST_F(BottomBasket, InASessionOnlyATraineeHasNoStartButtonAndStandsAtTheWork) {
         EXPECT_EQ(sim.StartButtonForTrainer->object().active(), !trainee);
         EXPECT_EQ(Logged("step0"), 0);
 
-        sim.StartButtonForTrainer->object().Get<NetView>().Receive({.name = "TriggerEnterSimulate"});
+        sim.StartButtonForTrainer->object().Get<NetView>().Receive(
+            {.name = "TriggerEnterSimulate"});
         const Ref<Object>& place = trainee ? sim.BB_TraineePos1 : sim.BB_TrainerPos1;
         EXPECT_THAT(TrackedRig::Local()->feet(), IsNear(place->position(), 1e-3));
         EXPECT_EQ(Logged("step0"), 1);

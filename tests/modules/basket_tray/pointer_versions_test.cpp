@@ -15,9 +15,8 @@ protected:
     void PlayWithEchoes(const std::string& id) {
         StepScriptBase::InternalStepEntered.Once(&owner, [this] {
             sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
-            sim->straightPointer->Selected.Add(&owner, [this](const PointerEventData& data) {
-                SelectEarlierParts(data);
-            });
+            sim->straightPointer->Selected.Add(
+                &owner, [this](const PointerEventData& data) { SelectEarlierParts(data); });
             Echo(owner, sim->bs->blendAnim);
             if (sim->cleaninganim) Echo(owner, sim->cleaninganim->cleaning);
             if (sim->BBDirt) Echo(owner, sim->BBDirt->cleaningBB);
