@@ -137,6 +137,17 @@ TEST_F(Module4, AsASingleStepAClumsyTraineeLeavesAFinishedInsert) {
     ExpectASeatedAndLockedInsert();
 }
 
+TEST_F(Module4, AsASingleStepCountsAKeyThatWentInBeforeItsTurn) {
+    StepScriptBase::InternalStepEntered.Add(&owner, [this](const StepScriptBase&, int index) {
+        if (index != 6) return;
+        sim().SZSplitkey1->Entered.Once(
+            &owner, [] { sim().SZSplitkey2->Snap(sim().Splitkey2II->Get<Interactable>()); });
+    });
+    Play("module-4-single");
+    ExpectASeatedAndLockedInsert();
+    EXPECT_FALSE(sim().Splitkey2II->Get<Interactable>().grabEnabled());
+}
+
 // The single step leaves the bar in the hand for a while after it has counted it.
 TEST_F(Module4, ABarThatIsHomeCannotBeSwungBack) {
     AddUser();
