@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "engine/context/varnel_reactor_sim.h"
+#include "engine/step_script_base.h"
 #include "support/module_test.h"
 #include "walkthrough/handling.h"
 
