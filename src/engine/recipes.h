@@ -13,6 +13,7 @@
 #include "runtime/toolkit/pointer.h"
 #include "runtime/toolkit/snap_zone.h"
 #include "runtime/toolkit/teleporter.h"
+#include "runtime/video/video_player.h"
 
 namespace varnel {
 
@@ -100,6 +101,9 @@ protected:
     Task TurnedHome(Ref<Drive> drive);
     /// Lets the user turn a bar home, and then takes it out of their hand and locks it.
     Task TurnBar(Ref<Drive> drive, Ref<ObjectHighlighter> mark, Ref<Interactable> handle);
+
+    /// Shows the panel until a second after its video has ended, and chimes a second later.
+    Task WatchVideo(Ref<Object> panel, Ref<VideoPlayer> player);
 
     /// Ends when the cloth is taken; its pulse and the reminder stop.
     Task ClothGrabbed(Ref<Interactable> cloth);
