@@ -9,13 +9,14 @@ constexpr float kFlangeSeatHeight = -0.4F;
 class M5_S1_Setting_Quench_Ring final : public Module5Step {
     INTERNAL_STEPS(ConnectRing, GasketsAndBolts)
 
+    /// The segments are alike, so each fits any of the zones.
     SnapSlots Segments() const {
         const auto& glows = sim->M5quenchRingObjHighlighters;
         if (glows.size() < 4) throw Error("M5quenchRingObjHighlighters needs four elements");
-        return {{sim->quenchRing1SnapZone, sim->quenchRing1Highlighter, glows[0], sim->quenchRing1},
-                {sim->quenchRing2SnapZone, sim->quenchRing2Highlighter, glows[1], sim->quenchRing2},
-                {sim->quenchRing3SnapZone, sim->quenchRing3Highlighter, glows[2], sim->quenchRing3},
-                {sim->quenchRing4SnapZone, sim->quenchRing4Highlighter, glows[3], sim->quenchRing4}};
+        return {{sim->quenchRing1SnapZone, sim->quenchRing1Highlighter, glows[0]},
+                {sim->quenchRing2SnapZone, sim->quenchRing2Highlighter, glows[1]},
+                {sim->quenchRing3SnapZone, sim->quenchRing3Highlighter, glows[2]},
+                {sim->quenchRing4SnapZone, sim->quenchRing4Highlighter, glows[3]}};
     }
 
     /// The fasteners appear, and the groups that they are in slide home.

@@ -8,7 +8,9 @@ class M5_S2_Installing_Quench_Ring final : public Module5Step {
     INTERNAL_STEPS(PlaceRing, PlaceUBolts, FinishingUp)
 
     Assembly Ring() const {
-        return {sim->parentRing, sim->parentRingSnapZone, sim->M5quenchRingObjHighlighters,
+        return {sim->parentRing,
+                sim->parentRingSnapZone,
+                sim->M5quenchRingObjHighlighters,
                 {sim->parentRing1Highlighter, sim->parentRing2Highlighter,
                  sim->parentRing3Highlighter, sim->parentRing4Highlighter}};
     }

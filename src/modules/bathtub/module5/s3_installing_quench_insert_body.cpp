@@ -25,9 +25,11 @@ class M5_S3_Installing_Quench_Insert_Body final : public Module5Step {
     }
 
     Assembly Body() const {
-        return {sim->M5QuenchInsertParentInteractable, sim->M5QuenchInsertParentSnapzone,
-                {sim->M5QuenchInsertParentObjHighlighter1, sim->M5QuenchInsertParentObjHighlighter2},
-                {sim->M5QuenchInsertParentHighlighter1, sim->M5QuenchInsertParentHighlighter2}};
+        return {
+            sim->M5QuenchInsertParentInteractable,
+            sim->M5QuenchInsertParentSnapzone,
+            {sim->M5QuenchInsertParentObjHighlighter1, sim->M5QuenchInsertParentObjHighlighter2},
+            {sim->M5QuenchInsertParentHighlighter1, sim->M5QuenchInsertParentHighlighter2}};
     }
 
     SnapSlots Keys() const {
@@ -121,7 +123,8 @@ Task M5_S3_Installing_Quench_Insert_Body::Fasten(Ref<Object> group, Objects fast
 Task M5_S3_Installing_Quench_Insert_Body::PlaceBody() {
     co_await VoiceOver(clips().Bathtub_Quench_VO18);
     const Objects bars{sim->M5QuenchInsertLockbarHighligter1, sim->M5QuenchInsertLockbarHighligter2,
-                       sim->M5QuenchInsertLockbarHighligter3, sim->M5QuenchInsertLockbarHighligter4};
+                       sim->M5QuenchInsertLockbarHighligter3,
+                       sim->M5QuenchInsertLockbarHighligter4};
     co_await PointOut(bars, 1500);
     StopPulseAndHide(bars);
     co_await Wait(1000);

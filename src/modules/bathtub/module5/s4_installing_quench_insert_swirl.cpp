@@ -15,19 +15,23 @@ class M5_S4_Installing_Quench_Insert_Swirl final : public Module5Step {
                    AutoPlaceSplitKeys, FinishingUp)
 
     SnapSlots Halves() const {
-        return {{sim->swirl1SnapZone, sim->swirl1Highlighter, sim->M5swirl1ObjHighlighter, sim->swirl1},
-                {sim->swirl2SnapZone, sim->swirl2Highlighter, sim->M5swirl2ObjHighlighter, sim->swirl2}};
+        return {
+            {sim->swirl1SnapZone, sim->swirl1Highlighter, sim->M5swirl1ObjHighlighter, sim->swirl1},
+            {sim->swirl2SnapZone, sim->swirl2Highlighter, sim->M5swirl2ObjHighlighter,
+             sim->swirl2}};
     }
 
     Assembly Swirl() const {
-        return {sim->parentSwirl, sim->parentSwirlSnapZone,
+        return {sim->parentSwirl,
+                sim->parentSwirlSnapZone,
                 {sim->M5swirl1ParentObjHighlighter, sim->M5swirl2ParentObjHighlighter},
                 {sim->parentSwirl1Highlighter, sim->parentSwirl2Highlighter}};
     }
 
     SnapSlots Keys() const {
-        return {{sim->upperKey1SnapZone, sim->upperKey1Highlighter, sim->M5UpperSplitObjHighlighter1},
-                {sim->upperKey2SnapZone, sim->upperKey2Highlighter, sim->M5UpperSplitObjHighlighter2}};
+        return {
+            {sim->upperKey1SnapZone, sim->upperKey1Highlighter, sim->M5UpperSplitObjHighlighter1},
+            {sim->upperKey2SnapZone, sim->upperKey2Highlighter, sim->M5UpperSplitObjHighlighter2}};
     }
 
     void OnEnter() override {

@@ -61,7 +61,8 @@ Task M6_S3_Install_Gaskets::Pack(size_t clearance, Ref<Object> lower, Ref<Object
     const auto& glows = sim->AutoGasketsSourceHighlight;
     const auto& marks = sim->AutoGasketsTargetHighlight;
     if (glows.size() < 2 * clearance + 2 || marks.size() <= clearance) {
-        throw Error("AutoGasketsSourceHighlight needs eight elements, and AutoGasketsTargetHighlight four");
+        throw Error(
+            "AutoGasketsSourceHighlight needs eight elements, and AutoGasketsTargetHighlight four");
     }
     co_await StartLowering(lower, glows[2 * clearance], heights.lower);
     Show(marks[clearance]);

@@ -3,7 +3,8 @@
 namespace varnel {
 namespace {
 
-/// The trainee wipes round the passage. The module rests in the last internal step until they leave.
+/// The trainee wipes round the passage. The module rests in the last internal step until they
+/// leave.
 class M6_S5_Final_Cleanup final : public Module6Step {
     INTERNAL_STEPS(ClothGrab, Cleaning, PersistentMenu)
 };
