@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/context/module3_references.h"
-#include "engine/context/module5_references.h"
-#include "engine/context/module6_references.h"
 #include "engine/context/module4_references.h"
 #include "engine/context/module4_single_references.h"
+#include "engine/context/module5_references.h"
+#include "engine/context/module6_references.h"
 #include "engine/context/sim_script.h"
 #include "engine/context/varnel_reactor_sounds.h"
 #include "engine/interaction/blend_shapes.h"
@@ -19,10 +19,10 @@ namespace varnel {
 class VarnelReactor_Sim :
     // One group a line, in the order of the modules.
     public Module3References,
-    public Module5References,
-    public Module6References,
     public Module4References,
     public Module4SingleReferences,
+    public Module5References,
+    public Module6References,
     public SimScript {
 public:
     FIELD(Ref<VarnelReactor_Sounds>, sounds);
