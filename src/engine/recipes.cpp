@@ -152,7 +152,6 @@ Task Recipes::PointAt(ListenerList<const PointerEventData&>& selected, Ref<Boole
     };
     co_await RaisedWith(*this, selected, hasTag);
     ray->Receive(false);
-    Chime();
 }
 
 Task Recipes::BlendEnd(Ref<BlendShapes> blends) {

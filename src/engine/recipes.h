@@ -112,7 +112,7 @@ protected:
     /// Shows the cleaner and its progress ring until the surface is clean.
     Task Wipe(Ref<Object> dirtHandler, Ref<Object> progressCircle);
 
-    /// Switches the ray on until it selects something with this tag, and chimes.
+    /// Switches the ray on until it selects something with this tag.
     Task PointAt(ListenerList<const PointerEventData&>& selected, Ref<BooleanAction> ray,
                  std::string tag);
     /// Waits for the end of the next blend, whichever it is, and chimes.

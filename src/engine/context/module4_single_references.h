@@ -9,16 +9,14 @@
 
 namespace varnel {
 
-/// What module 4 works with as a single step, besides the video player and the first drive of
-/// `Module4References`. "SZ" is a snap zone, "HMC" the mark of its seat and "OH" a part's glow.
+/// What module 4 works with as a single step, besides what it borrows from the other groups.
+/// "SZ" is a snap zone, "HMC" the mark of its seat and "OH" a part's glow.
 struct Module4SingleReferences : virtual Configurable {
     FIELD(Ref<LerpScale>, Scaling1);
     FIELD(Ref<Object>, FifthPosition);
     FIELD(Ref<Object>, SixthPosition);
     FIELD(Ref<Object>, SeventhPOs);
-    FIELD(Ref<Object>, AxisMovemovement);
     FIELD(Ref<Object>, ArrowHead);
-    FIELD(Ref<Object>, ClothObj);
 
     // The halves, and what joins them.
     FIELD(Ref<Object>, ManwayInsert1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/context/basket_references.h"
+#include "engine/context/kx_tray_references.h"
 #include "engine/context/module3_references.h"
 #include "engine/context/module4_references.h"
 #include "engine/context/module4_single_references.h"
@@ -18,6 +20,8 @@ namespace varnel {
 /// each. A simulation's template fills only those that its steps read.
 class VarnelReactor_Sim :
     // One group a line, in the order of the modules.
+    public BasketReferences,
+    public KXTrayReferences,
     public Module3References,
     public Module4References,
     public Module4SingleReferences,
