@@ -19,6 +19,22 @@ const Passage::Sound& Passage::operator[](const std::string& clip) const {
     return *found;
 }
 
+const Passage::Sound& Passage::Last(const std::string& clip) const {
+    const Sound* last = &(*this)[clip];
+    for (const Sound& sound : sounds) {
+        if (sound.clip == clip) last = &sound;
+    }
+    return *last;
+}
+
+double Passage::Pauses() const {
+    double pauses = duration;
+    for (const Sound& sound : sounds) {
+        if (sound.clip.find("_VO") != std::string::npos) pauses -= sound.length;
+    }
+    return pauses;
+}
+
 void ModuleTest::Play(const std::string& id, std::optional<unsigned> clumsySeed) {
     Owner listener;
     Passage* current = nullptr;

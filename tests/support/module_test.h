@@ -22,6 +22,9 @@ struct Passage {
     std::vector<std::string> Clips(const std::string& source) const;
     /// The first playing of a clip.
     const Sound& operator[](const std::string& clip) const;
+    const Sound& Last(const std::string& clip) const;
+    /// How much of its duration was not narration.
+    double Pauses() const;
 
     double entered = 0;
     /// For the last one, until the run has ended.

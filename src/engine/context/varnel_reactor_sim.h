@@ -5,6 +5,8 @@
 #include "engine/context/module3_references.h"
 #include "engine/context/module4_references.h"
 #include "engine/context/module4_single_references.h"
+#include "engine/context/module5_references.h"
+#include "engine/context/module6_references.h"
 #include "engine/context/sim_script.h"
 #include "engine/context/varnel_reactor_sounds.h"
 #include "engine/interaction/blend_shapes.h"
@@ -23,6 +25,8 @@ class VarnelReactor_Sim :
     public Module3References,
     public Module4References,
     public Module4SingleReferences,
+    public Module5References,
+    public Module6References,
     public SimScript {
 public:
     FIELD(Ref<VarnelReactor_Sounds>, sounds);

@@ -1,0 +1,7 @@
+#include "engine/context/module5_references.h"
+
+namespace varnel {
+
+REGISTER_TYPE(Module5_Sound);
+
+}  // namespace varnel

@@ -1,0 +1,7 @@
+#include "engine/context/module6_references.h"
+
+namespace varnel {
+
+REGISTER_TYPE(Module6_Sound);
+
+}  // namespace varnel
