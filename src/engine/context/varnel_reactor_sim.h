@@ -3,13 +3,11 @@
 #include "engine/context/basket_references.h"
 #include "engine/context/kx_tray_references.h"
 #include "engine/context/module3_references.h"
+#include "engine/context/module4_references.h"
+#include "engine/context/module4_single_references.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
 #include "engine/context/reactor_context.h"
-#include "engine/context/module4_references.h"
-#include "engine/context/module4_single_references.h"
-#include "engine/context/sim_script.h"
-#include "engine/context/varnel_reactor_sounds.h"
 #include "engine/interaction/blend_shapes.h"
 
 namespace varnel {
@@ -21,12 +19,11 @@ class VarnelReactor_Sim :
     public BasketReferences,
     public KXTrayReferences,
     public Module3References,
+    public Module4References,
+    public Module4SingleReferences,
     public Module7References,
     public Module8References,
     public ReactorContext {
-    public Module4References,
-    public Module4SingleReferences,
-    public SimScript {
 public:
     FIELD(Clip, Blink);
     FIELD(Clip, Spawn);
