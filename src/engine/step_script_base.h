@@ -17,7 +17,8 @@ public:
 
     virtual void Init(SimScript* sim, int index);
     virtual void StartStep() { OnEnter(); }
-    virtual void EndStep();
+    /// Not virtual, since several steps have an internal step of this name.
+    void EndStep();
     virtual void OnEnter() {}
     virtual void OnExit();
     virtual void Update() {}

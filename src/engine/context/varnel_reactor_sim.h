@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/context/module10_references.h"
+#include "engine/context/module11_references.h"
 #include "engine/context/module3_references.h"
+#include "engine/context/module9_references.h"
 #include "engine/context/sim_script.h"
 #include "engine/context/varnel_reactor_sounds.h"
 #include "engine/interaction/blend_shapes.h"
@@ -15,6 +18,9 @@ namespace varnel {
 class VarnelReactor_Sim :
     // One group a line, in the order of the modules.
     public Module3References,
+    public Module9References,
+    public Module10References,
+    public Module11References,
     public SimScript {
 public:
     FIELD(Ref<VarnelReactor_Sounds>, sounds);

@@ -1,0 +1,42 @@
+#include "modules/standard/silent_step.h"
+
+namespace varnel {
+namespace {
+
+/// The trainee wipes the tray. The module then rests until they leave through the menu.
+class M10_S4_Final_Cleanup final : public SilentStep {
+    INTERNAL_STEPS(ClothGrab, Cleaning, PersistentMenu)
+
+    void OnEnter() override {
+        SilentStep::OnEnter();
+        Teleport(sim->M10QuenchRingClean);
+    }
+
+    void OnInternalStepComplete(InternalStepsHandler&, CompleteStepArgs args) override {
+        if (!Is(args, InternalStep::Cleaning)) return;
+        Hide(sim->cleaningCloth);
+        Chime();
+    }
+};
+
+Task M10_S4_Final_Cleanup::ClothGrab() {
+    Show(sim->cleaningCloth);
+    sim->cleaningCloth->EnableGrab();
+    co_await sim->cleaningCloth->Grabbed;
+    CompleteInternalStep();
+}
+
+Task M10_S4_Final_Cleanup::Cleaning() {
+    co_await Wipe(sim->dirtHandler, sim->progressCircle);
+    CompleteInternalStep();
+}
+
+Task M10_S4_Final_Cleanup::PersistentMenu() {
+    co_return;
+}
+
+}  // namespace
+
+REGISTER_TYPE(M10_S4_Final_Cleanup);
+
+}  // namespace varnel

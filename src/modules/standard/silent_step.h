@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/reactor_step.h"
+
+namespace varnel {
+
+/// A step of a module that has no narration, and no sound but the chime.
+class SilentStep : public ReactorStep {
+protected:
+    ModuleStyle Style() const override { return {.chime = &sim->sounds->BB_Chime}; }
+
+    /// Marks the seats, and ends when every part is in.
+    Task PlaceParts(SnapSlots slots, std::function<void(size_t)> onSnap = {}) {
+        OpenZones(slots);
+        co_await SnapAll(slots, ReminderEnds::Later, onSnap);
+    }
+
+    void FinishPlacing(const SnapSlots& slots) {
+        CloseZones(slots);
+        Chime();
+    }
+
+    /// Shows parts that are placed for the trainee, and starts them on the way to their seats.
+    void BringIn(const Ref<Object>& parts, Axis axis, float seat) {
+        constexpr float kTravelTime = 2;
+        Show(parts);
+        Animate(MoveTo(parts, axis, seat, kTravelTime));
+    }
+};
+
+}  // namespace varnel
