@@ -63,7 +63,8 @@ mat4 Pose::Matrix(vec3 scale) const {
 }
 
 Pose Mix(const Pose& a, const Pose& b, float t) {
-    return {glm::mix(a.position, b.position, t), glm::slerp(a.rotation, b.rotation, t)};
+    return {glm::mix(a.position, b.position, t),
+            glm::normalize(glm::slerp(a.rotation, b.rotation, t))};
 }
 
 void Bounds::Include(vec3 point) {

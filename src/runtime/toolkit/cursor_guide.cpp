@@ -71,6 +71,9 @@ Controller CursorGuide::GuideHand(const Pose& head, const Ray& cursor, bool pres
     const Object& palm = *TrackedRig::Local()->rightPalm;
     Controller controller{.tracked = true};
     controller.palm = origin() * *shown_ * hand->object().pose().Inverse() * palm.pose();
+    // This frame's palm is worked out from the last one's, so rounding errors would feed on
+    // themselves.
+    controller.palm.rotation = glm::normalize(controller.palm.rotation);
     // From beside the eye the ray could catch on something that the cursor passes.
     const vec3 start = controller.palm.position;
     const vec3 toTarget = target_ - start;

@@ -11,6 +11,8 @@ namespace {
 constexpr float kHoverBrightness = 1.5F;
 constexpr float kPressedBrightness = 0.6F;
 constexpr float kSlowestPush = 0.01F;
+constexpr float kFastestPush = 2;
+constexpr float kWidestPush = 60;
 
 // A hand that carries something does not press what it brushes against.
 const Interactor* FreeHandOf(const Collider& collider) {
@@ -79,11 +81,15 @@ Ray Selectable::FingerRay() const {
     return {finger_->pose().position, object().forward()};
 }
 
-// Only a finger that moves in from the front presses: not one that comes through from behind, nor
-// one that a panel appears round.
+// Only a finger that is pushed in from the front presses: not one that sweeps past or comes through
+// from behind, nor one that a panel appears round.
 void Selectable::OnTriggerEnter(Collider& other) {
     if (finger_ || !running() || !Exposed() || !FreeHandOf(other) || !other.body()) return;
-    if (glm::dot(other.body()->velocity, object().forward()) < kSlowestPush) return;
+    const vec3 velocity = other.body()->velocity;
+    const float speed = glm::length(velocity);
+    if (speed < kSlowestPush || speed > kFastestPush ||
+        AngleBetween(velocity, object().forward()) > kWidestPush)
+        return;
     finger_ = other;
     OnPress(FingerRay());
     Click();
