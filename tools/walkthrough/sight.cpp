@@ -65,13 +65,15 @@ void AddJobsFor(Interactable& part, std::vector<Job>& jobs) {
         if (Marked(*zone) && zone->Accepts(part))
             jobs.push_back({Job::Place, zone->object(), part});
     }
+    const bool cloth = part.object().tag() == "Cloth";
     for (const WorkSurface* surface : WorkSurface::Running()) {
         const bool open =
             std::ranges::any_of(surface->object().FindAll<Collider>(), &Collider::running);
-        if (open && part.object().tag() == "Cloth")
-            jobs.push_back({Job::Wipe, surface->object(), part});
+        if (open && cloth) jobs.push_back({Job::Wipe, surface->object(), part});
     }
-    if (jobs.size() == before && Pulses(part)) jobs.push_back({Job::Take, part.object(), part});
+    // Not every module makes its cloth pulse.
+    const bool inviting = Pulses(part) || (cloth && !part.grabbed());
+    if (jobs.size() == before && inviting) jobs.push_back({Job::Take, part.object(), part});
 }
 
 template <class List, class Name>

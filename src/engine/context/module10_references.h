@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/interaction/object_highlighter.h"
 #include "runtime/audio/clip.h"
 #include "runtime/scene/data_asset.h"
@@ -82,6 +84,9 @@ struct Module10References : virtual Configurable {
     FIELD(Ref<Interactable>, M10UboltInteractableRight);
     FIELD(Ref<SnapZone>, M10UboltSnapzoneRight);
     FIELD(Ref<ObjectHighlighter>, M10UboltHighlighterRight);
+
+    /// The stains that fade under the cloth.
+    FIELD(std::vector<Ref<Object>>, M10Dirt);
 };
 
 }  // namespace varnel

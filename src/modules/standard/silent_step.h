@@ -26,6 +26,28 @@ protected:
         Show(parts);
         Animate(MoveTo(parts, axis, seat, kTravelTime));
     }
+
+    /// The internal step with which a step ends.
+    Task ChimeAndEnd() {
+        Chime();
+        co_await Wait(1000);
+        CompleteInternalStep();
+    }
+
+    /// The two internal steps of the clean-up.
+    Task TakeCloth() {
+        Show(sim->cleaningCloth);
+        sim->cleaningCloth->EnableGrab();
+        co_await sim->cleaningCloth->Grabbed;
+        CompleteInternalStep();
+    }
+    Task WipeTray(Objects stains) {
+        SetDirt(stains);
+        co_await Wipe(sim->dirtHandler, sim->progressCircle);
+        Hide(sim->cleaningCloth);
+        Chime();
+        CompleteInternalStep();
+    }
 };
 
 }  // namespace varnel

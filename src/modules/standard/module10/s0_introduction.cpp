@@ -25,9 +25,7 @@ Task M10_S0_Introduction::SafetyChecklist() {
 }
 
 Task M10_S0_Introduction::EndStep() {
-    Chime();
-    co_await Wait(1000);
-    CompleteInternalStep();
+    return ChimeAndEnd();
 }
 
 }  // namespace

@@ -26,9 +26,7 @@ Task M10_S3_Secure_Quench_Ring::SecureQuenchRing() {
 }
 
 Task M10_S3_Secure_Quench_Ring::EndStep() {
-    Chime();
-    co_await Wait(1000);
-    CompleteInternalStep();
+    return ChimeAndEnd();
 }
 
 }  // namespace

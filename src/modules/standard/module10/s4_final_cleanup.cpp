@@ -11,24 +11,14 @@ class M10_S4_Final_Cleanup final : public SilentStep {
         SilentStep::OnEnter();
         Teleport(sim->M10QuenchRingClean);
     }
-
-    void OnInternalStepComplete(InternalStepsHandler&, CompleteStepArgs args) override {
-        if (!Is(args, InternalStep::Cleaning)) return;
-        Hide(sim->cleaningCloth);
-        Chime();
-    }
 };
 
 Task M10_S4_Final_Cleanup::ClothGrab() {
-    Show(sim->cleaningCloth);
-    sim->cleaningCloth->EnableGrab();
-    co_await sim->cleaningCloth->Grabbed;
-    CompleteInternalStep();
+    return TakeCloth();
 }
 
 Task M10_S4_Final_Cleanup::Cleaning() {
-    co_await Wipe(sim->dirtHandler, sim->progressCircle);
-    CompleteInternalStep();
+    return WipeTray(sim->M10Dirt);
 }
 
 Task M10_S4_Final_Cleanup::PersistentMenu() {
