@@ -72,8 +72,10 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
     EXPECT_TRUE(sim.csg_panels_intractables[3]->running());
     EXPECT_FALSE(effects.playing());
     const long steps = Logged("StepComplete");
-    seat(sim.csg_panels_snapzones, sim.csg_panels_intractables, 0);
-    EXPECT_EQ(Logged("StepComplete"), steps + 1) << "the second panel ends nothing a second time";
+    sim.csg_panels_snapzones[0]->Snap(*sim.csg_panels_intractables[0]);
+    Wait(0.4);
+    EXPECT_FALSE(sim.csg_panels_intractables[0]->grabEnabled());
+    EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
 }
 
 TEST_F(Module11, TheBlinkStopsWhenTheModuleIsLeft) {
