@@ -6,10 +6,10 @@
 #include "engine/context/module9_references.h"
 #include "engine/context/sim_script.h"
 #include "engine/context/varnel_reactor_sounds.h"
+#include "engine/context/module7_references.h"
+#include "engine/context/module8_references.h"
+#include "engine/context/reactor_context.h"
 #include "engine/interaction/blend_shapes.h"
-#include "engine/interaction/player_rig.h"
-#include "engine/ui/persistent_menu_handler.h"
-#include "runtime/toolkit/boolean_action.h"
 
 namespace varnel {
 
@@ -22,33 +22,16 @@ class VarnelReactor_Sim :
     public Module10References,
     public Module11References,
     public SimScript {
+    public Module7References,
+    public Module8References,
+    public ReactorContext {
 public:
-    FIELD(Ref<VarnelReactor_Sounds>, sounds);
     FIELD(Clip, Blink);
     FIELD(Clip, Spawn);
     FIELD(Clip, ItemPlacement);
     FIELD(Clip, Placement);
 
-    FIELD(Ref<Teleporter>, instantTeleporter);
-    /// In a session these two are replaced by the local rig's.
-    FIELD(Ref<Teleporter>, teleporter);
-    FIELD(Ref<PlayerRig>, playerRig);
-
-    /// The instruction panel, and the switch of the ray that works it.
-    FIELD(Ref<Object>, UIPanelM3);
-    FIELD(Ref<BooleanAction>, raycastAction);
-    FIELD(Ref<PersistentMenuHandler>, PersistentMenu);
-
-    FIELD(Ref<Interactable>, cleaningCloth);
-    FIELD(Ref<Object>, progressCircle);
-    /// Carries the `SurfaceCleaner`.
-    FIELD(Ref<Object>, dirtHandler);
-    FIELD(Ref<Material>, dirtMaterial);
-
     FIELD(Ref<BlendShapes>, bs);
-
-protected:
-    void OnStart() override;
 };
 
 }  // namespace varnel

@@ -34,6 +34,11 @@ public:
     Node Apply(const Node& source) const {
         Node result = source.IsScalar() ? ApplyToScalar(source) : Shell(source);
         result.key = source.key;
+        if (source.key.starts_with('$')) {
+            Node name = Shell(source);
+            name.text = source.key;
+            result.key = ApplyToScalar(name).Text();
+        }
         for (const Node& child : source.children) result.children.push_back(Apply(child));
         return result;
     }

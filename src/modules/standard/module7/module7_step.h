@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/reactor_step.h"
+
+namespace varnel {
+
+/// What the steps of module 7, the KX tray of the Standard layout, have in common.
+class Module7Step : public ReactorStep {
+protected:
+    const Module7_Sound& clips() const { return *sim->sounddataM7; }
+
+    ModuleStyle Style() const override {
+        return {.chime = &sim->sounds->BB_Chime,
+                .spawn = {&sim->sounds->Introduction_SE},
+                .blink = {&sim->sounds->Blinking_SE},
+                .placement = {&sim->sounds->PlaceMent_SE},
+                .popInTime = 2.5F};
+    }
+
+    void GoTo(const Ref<Object>& anchor) { TeleportSwitched(sim->instantTeleporter, *anchor); }
+
+    /// Brings in a pair of parts and ends when both are in. The instruction goes on repeating.
+    Task PlacePair(const Clip& instruction, Objects parts, SnapSlots slots);
+    /// Shows a part that has just begun to grow in, then its seat, and lowers it to `height`.
+    Task ShowAndLower(Ref<Object> part, Ref<ObjectHighlighter> seat, float height);
+    /// Ends the running internal step with a word on what has been done.
+    Task Conclude(const Clip& clip);
+};
+
+}  // namespace varnel
