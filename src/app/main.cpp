@@ -4,6 +4,7 @@
 #include "app/simulator.h"
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/xr/desktop_headset.h"
+#include "runtime/xr/openxr/openxr_headset.h"
 
 namespace varnel {
 namespace {
@@ -16,6 +17,15 @@ struct Options {
     bool developmentKeys = false;
 };
 
+std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surroundings& surroundings) {
+    try {
+        if (!desktop) return ConnectOpenXrHeadset(window);
+    } catch (const Error& reason) {
+        log::Warning("{}; using the desktop window", reason.what());
+    }
+    return std::make_unique<DesktopHeadset>(window, surroundings);
+}
+
 void Run(const Options& options) {
     Settings settings = options.config.empty() ? Settings() : Settings::Load(options.config);
     if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
@@ -26,8 +36,8 @@ void Run(const Options& options) {
 
     Window window(settings.windowWidth, settings.windowHeight, options.developmentKeys);
     CursorGuide guide;
-    DesktopHeadset headset(window, guide);
-    while (!simulator.quitting()) simulator.Frame(headset);
+    const auto headset = ChooseHeadset(options.desktop, window, guide);
+    while (!simulator.quitting()) simulator.Frame(*headset);
 }
 
 }  // namespace

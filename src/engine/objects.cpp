@@ -20,7 +20,7 @@ void Hide(const Objects& objects) {
 
 void Pulse(const Objects& objects) {
     for (const Ref<Object>& object : objects) {
-        object->GetInChildren<ObjectHighlighter>().StartPulse(Tween::kEndless, 1);
+        object->GetInChildren<ObjectHighlighter>().Pulse();
     }
 }
 

@@ -10,6 +10,8 @@
 namespace varnel::bake {
 namespace {
 
+constexpr float kThinnest = 1e-6F;
+
 std::array<long, 3> Rounded(vec3 point) {
     return {std::lround(point.x * 1e5F), std::lround(point.y * 1e5F), std::lround(point.z * 1e5F)};
 }
@@ -18,7 +20,9 @@ std::array<long, 3> Rounded(vec3 point) {
 
 void Patch::AddTriangle(Vertex a, Vertex b, Vertex c) {
     const vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
-    if (glm::length(normal) < 1e-11F) return;
+    const float longest =
+        std::max(glm::distance(a.position, b.position), glm::distance(a.position, c.position));
+    if (glm::length(normal) <= kThinnest * longest) return;
     a.normal = b.normal = c.normal = glm::normalize(normal);
     vertices.insert(vertices.end(), {a, b, c});
 }

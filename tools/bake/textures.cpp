@@ -91,6 +91,11 @@ Color Graduated(vec2 p) {
     return Grey(glm::fract(10 * p.x) < 0.2F && p.y < length ? 0.08F : 1);
 }
 
+// Sound wood in its first half, and charred in its second.
+Color Charred(vec2 p) {
+    return Wood(p) * Grey(1 - 0.88F * glm::smoothstep(0.5F, 0.53F, p.x));
+}
+
 // One blotch that thins out toward its edge; it does not tile.
 Color Stain(vec2 p) {
     const float core = 1 - 2 * glm::distance(p, vec2(0.5F));
@@ -104,10 +109,10 @@ Color Grime(vec2 p) {
 }
 
 const std::map<std::string, Color (*)(vec2)> kPatterns{
-    {"braid", Braid}, {"brushed", Brushed}, {"graduated", Graduated},
-    {"grime", Grime}, {"mottled", Mottled}, {"perforated", Perforated},
-    {"slots", Slots}, {"stain", Stain},     {"weathered", Weathered},
-    {"weave", Weave}, {"wood", Wood}};
+    {"braid", Braid},           {"brushed", Brushed}, {"charred", Charred},
+    {"graduated", Graduated},   {"grime", Grime},     {"mottled", Mottled},
+    {"perforated", Perforated}, {"slots", Slots},     {"stain", Stain},
+    {"weathered", Weathered},   {"weave", Weave},     {"wood", Wood}};
 
 }  // namespace
 

@@ -10,8 +10,12 @@ void Wear(Object& model) {
     model.SetActive(true);
     Animator* animator = model.FindInChildren<Animator>();
     if (auto* animation = model.FindInParents<HandAnimation>()) animation->animator = animator;
-    // It is the controller that moves the fingers, so it must follow the model too.
-    if (auto* controller = model.FindInParents<HandController>()) controller->animator = animator;
+    // The hand must curl this model's fingers, and press buttons with them.
+    if (auto* controller = model.FindInParents<HandController>()) {
+        controller->animator = animator;
+        if (auto* tip = model.FindInChildren<Collider>())
+            controller->handInteractor->fingertip = tip;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void ObjectHighlighter::OnUpdate() {
     }
     if (input.KeyPressed('S')) {
         log::Info("Start");
-        StartPulse(Tween::kEndless, 1);
+        Pulse();
     }
     if (input.KeyPressed('Q')) StopStaticHighlight();
     if (input.KeyPressed('W')) StartStaticHighlight();

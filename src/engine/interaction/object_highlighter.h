@@ -18,10 +18,13 @@ public:
     void Init();
     /// Swings `loops` times, or without end, between each material's own colour and the highlight.
     void StartPulse(int loops, float pulseInterval, std::optional<Color> highlightColor = {});
+    /// The pulse that means "this one": without end, and a second a swing.
+    void Pulse() { StartPulse(Tween::kEndless, 1); }
     void StopPulse();
     void StartStaticHighlight();
     void StopStaticHighlight();
     bool pulsing() const { return pulseSequence.running(); }
+    SCENE_ACTION(Pulse);
     SCENE_ACTION(StopPulse);
     SCENE_ACTION(StartStaticHighlight);
     SCENE_ACTION(StopStaticHighlight);

@@ -32,6 +32,7 @@ std::vector<float> SoundFile::ReadSamples() const {
 }
 
 Clip Clip::Read(const Node& value) {
+    if (value.IsNull()) return {};
     const std::string name =
         value.IsMap() ? SpokenFileName(value) : WithEnding(value.Text(), ".wav");
     Clip clip;

@@ -61,12 +61,15 @@ void Dynamics::Step() {
     });
     for (RigidBody* body : RigidBody::Running()) {
         const auto isThis = [body](const auto& falling) { return falling->body.get() == body; };
-        if (body->kinematic) {
+        // A carried body moves once a frame, and frames do not keep step with the physics.
+        const auto seconds = static_cast<float>(Now() - std::exchange(body->lastTime_, Now()));
+        body->simulated_ = !body->kinematic;
+        if (body->kinematic && seconds > 0) {
             const Pose before = std::exchange(body->lastPose_, body->object().pose());
-            body->velocity = (body->lastPose_.position - before.position) / kFixedStep;
+            body->velocity = (body->lastPose_.position - before.position) / seconds;
             body->angularVelocity =
-                TurnBetween(before.rotation, body->lastPose_.rotation) / kFixedStep;
-        } else if (std::ranges::none_of(falling_, isThis)) {
+                TurnBetween(before.rotation, body->lastPose_.rotation) / seconds;
+        } else if (!body->kinematic && std::ranges::none_of(falling_, isThis)) {
             Release(*body);
         }
     }

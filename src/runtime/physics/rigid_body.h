@@ -17,6 +17,9 @@ public:
     vec3 velocity{0};
     vec3 angularVelocity{0};
 
+    /// Whether neither speed is above this. One that has just been dropped is about to move.
+    bool Resting(float speed) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -25,6 +28,8 @@ private:
     friend class Dynamics;
 
     Pose lastPose_;
+    double lastTime_ = 0;
+    bool simulated_ = false;
 };
 
 }  // namespace varnel

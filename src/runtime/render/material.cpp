@@ -55,9 +55,17 @@ float Material::cleanliness() const {
 }
 
 void Material::SetTexture(std::shared_ptr<const Texture> texture) {
-    auto surface = std::make_shared<Surface>(surface_ ? *surface_ : Surface{});
-    surface->texture = std::move(texture);
-    surface_ = std::move(surface);
+    EditSurface().texture = std::move(texture);
+}
+
+void Material::SetTextureOffset(vec2 offset) {
+    EditSurface().textureOffset = offset;
+}
+
+Surface& Material::EditSurface() {
+    const auto copy = std::make_shared<Surface>(surface_ ? *surface_ : Surface{});
+    surface_ = copy;
+    return *copy;
 }
 
 }  // namespace varnel

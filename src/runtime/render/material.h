@@ -31,6 +31,7 @@ struct Surface {
     float metallic = 0;
     float roughness = 0.6F;
     std::shared_ptr<const Texture> texture;
+    vec2 textureOffset{0};
     Shading shading = Shading::Solid;
     bool doubleSided = false;
 };
@@ -73,8 +74,12 @@ public:
     void SetSurface(std::shared_ptr<const Surface> surface) { surface_ = std::move(surface); }
     /// Sets "_MainTex".
     void SetTexture(std::shared_ptr<const Texture> texture);
+    void SetTextureOffset(vec2 offset);
 
 private:
+    /// Gives it a surface that no other material shares.
+    Surface& EditSurface();
+
     std::shared_ptr<const Surface> surface_;
     std::array<Color, 2> colors_{Color(1), Color(0, 0, 0, 1)};
     std::array<float, 3> floats_{};

@@ -26,6 +26,7 @@ void MeshShader::SetSurface(const Surface& surface) const {
     const bool upsideDown = surface.texture && surface.texture->picture.bytes.empty();
     glUniform4fv(baseColor_, 1, &surface.color.x);
     glUniform3fv(emissive_, 1, &surface.emissive.x);
+    glUniform2fv(textureOffset_, 1, &surface.textureOffset.x);
     glUniform3f(finish_, surface.metallic, surface.roughness, upsideDown ? 1 : 0);
 }
 

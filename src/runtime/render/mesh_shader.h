@@ -27,6 +27,7 @@ private:
     GLint lampColor_ = program_.Uniform("lampColor");
     GLint baseColor_ = program_.Uniform("baseColor");
     GLint emissive_ = program_.Uniform("emissive");
+    GLint textureOffset_ = program_.Uniform("textureOffset");
     GLint finish_ = program_.Uniform("finish");
 };
 

@@ -38,6 +38,14 @@ Picture RenderTarget::Read() const {
     return picture;
 }
 
+void RenderTarget::CopyTo(RenderTarget& other) const {
+    if (epoxy_is_desktop_gl()) glEnable(GL_FRAMEBUFFER_SRGB);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
     const int shownWidth = std::min(width_, height_ * windowWidth / windowHeight);
     const int shownHeight = std::min(height_, width_ * windowHeight / windowWidth);

@@ -7,8 +7,8 @@ namespace varnel {
 /// An sRGB texture on the graphics device that a view is drawn into.
 class RenderTarget {
 public:
-    /// Draws into `texture`, a `GL_SRGB8_ALPHA8` one of this size that somebody else owns, or
-    /// without it into a texture of its own.
+    /// Draws into `texture`, one of this size that somebody else owns, or without it into a texture
+    /// of its own. A texture that is not `GL_SRGB8_ALPHA8` can only be filled by `CopyTo`.
     RenderTarget(int width, int height, unsigned texture = 0);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -20,6 +20,8 @@ public:
     unsigned framebuffer() const { return framebuffer_; }
 
     Picture Read() const;
+    /// Fills a target of the same size, in linear light if that is not sRGB.
+    void CopyTo(RenderTarget& other) const;
     /// Fills the window with it, cutting off what does not fit the window's shape.
     void CopyToWindow(int windowWidth, int windowHeight) const;
 

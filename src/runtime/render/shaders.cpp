@@ -12,6 +12,7 @@ layout(location = 5) in vec4 row2;
 layout(location = 6) in vec4 tint;
 layout(location = 7) in vec4 glow;
 uniform mat4 viewProjection;
+uniform vec2 textureOffset;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec2 texel;
@@ -25,7 +26,7 @@ void main() {
     worldNormal = normalize(vec3(dot(cross(row1.xyz, row2.xyz), normal),
                                  dot(cross(row2.xyz, row0.xyz), normal),
                                  dot(cross(row0.xyz, row1.xyz), normal)) + 1e-20);
-    texel = uv;
+    texel = uv + textureOffset;
     instanceTint = tint;
     instanceGlow = glow;
     gl_Position = viewProjection * vec4(worldPosition, 1.0);

@@ -84,7 +84,7 @@ Controller CursorGuide::GuideHand(const Pose& head, const Ray& cursor, bool pres
     controller.aim = clear ? Pose{start, LookRotation(toTarget)}
                            : Pose{cursor.At(0.3F), LookRotation(cursor.direction)};
     controller.grip = pressed && use_ == Use::Grab ? 1 : 0;
-    controller.trigger = pressed && use_ == Use::Point ? 1 : 0;
+    controller.trigger = pressed && use_ != Use::Push ? 1 : 0;
     return controller;
 }
 
@@ -99,13 +99,7 @@ Pose CursorGuide::Approach(const Pose& head, const Ray& cursor, const Interactor
     const Interactable* part =
         near && !hit->collider->trigger ? Interactable::Of(*hit->collider) : nullptr;
     const bool push = near && hit->collider->object().Find<PushTarget>();
-    // While the ray is on, a click selects a tagged part, even one that could be taken.
-    const auto pointers = TrackedRig::Local()->rightAim->FindAll<StraightPointer>();
-    const bool selecting =
-        part && !part->object().tag().empty() && std::ranges::any_of(pointers, &Pointer::activated);
-    const Use use = push                                      ? Use::Push
-                    : part && part->grabbable() && !selecting ? Use::Grab
-                                                              : Use::Point;
+    const Use use = push ? Use::Push : part && part->grabbable() ? Use::Grab : Use::Point;
     if (!wasPressed_) use_ = use;
 
     if (use_ == Use::Grab && use == Use::Grab) {

@@ -22,7 +22,9 @@ bool StraightPointer::Hits(const Collider& collider) {
 
 void StraightPointer::OnUpdate() {
     const Interactor* hand = Interactor::OnSide(side);
-    const bool free = controller().tracked && !(hand && hand->held());
+    // A button that both selects and grabs, as a mouse's does, must still select in that frame.
+    const bool holding = hand && hand->held();
+    const bool free = !(std::exchange(wasHolding_, holding) && holding) && controller().tracked;
     const Ray ray{object().position(), object().forward()};
     const auto hit = free ? Physics::Get().Raycast(ray, kLength, Hits) : std::nullopt;
     SetTarget(hit ? PointerTarget::Of(*hit->collider) : nullptr);

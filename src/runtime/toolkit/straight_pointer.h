@@ -27,6 +27,7 @@ private:
     void Release();
 
     AnalogSwitch trigger_;
+    bool wasHolding_ = false;
     Ref<PointerTarget> target_;
     Ref<PointerTarget> pressed_;
 };

@@ -20,6 +20,17 @@ void StartVideo() {
     }
 }
 
+// Drawing needs 3.3, but a headset's runtime may need more, and some drivers give no more than they
+// are asked for.
+SDL_GLContext CreateContext(SDL_Window* window) {
+    for (const int version : {46, 45, 43, 33}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version / 10);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version % 10);
+        if (const SDL_GLContext context = SDL_GL_CreateContext(window)) return context;
+    }
+    return nullptr;
+}
+
 char Letter(SDL_Scancode code) {
     const bool letter = code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z;
     return letter ? static_cast<char>('A' + code - SDL_SCANCODE_A) : '\0';
@@ -41,21 +52,19 @@ void ReadKey(const SDL_KeyboardEvent& key, Desk& desk, std::string& stillHeld) {
 
 Window::Window(int width, int height, bool developmentKeys) : developmentKeys_(developmentKeys) {
     StartVideo();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     window_ =
         SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (window_) context_ = CreateContext(window_);
     if (!context_) {
         const Error failure("A window with OpenGL 3.3 cannot be opened: {}", SDL_GetError());
         SDL_Quit();
         throw failure;
     }
-    SDL_GL_SetSwapInterval(1);
+    WaitForDisplay(true);
 }
 
 Window::~Window() {
@@ -106,6 +115,10 @@ glm::ivec2 Window::size() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
     return glm::max(pixels, 1);
+}
+
+void Window::WaitForDisplay(bool wait) {
+    SDL_GL_SetSwapInterval(wait ? 1 : 0);
 }
 
 void Window::Swap() const {

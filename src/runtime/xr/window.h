@@ -25,7 +25,7 @@ struct Desk {
     bool closed = false;
 };
 
-/// The program's window, with an OpenGL 3.3 context that is current for as long as it exists.
+/// The program's window, with a context of OpenGL 3.3 or later that is current while it exists.
 class Window {
 public:
     /// Without `developmentKeys`, that part of the input stays empty.
@@ -38,6 +38,8 @@ public:
     /// Its size in pixels.
     glm::ivec2 size() const;
     void Swap() const;
+    /// Whether `Swap` waits for the monitor's next picture, as it does at first.
+    void WaitForDisplay(bool wait);
 
 private:
     SDL_Window* window_ = nullptr;

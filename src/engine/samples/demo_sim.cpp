@@ -1,7 +1,0 @@
-#include "engine/samples/demo_sim.h"
-
-namespace varnel {
-
-REGISTER_TYPE(DemoSim);
-
-}  // namespace varnel

@@ -1,0 +1,100 @@
+#include "engine/ui/instruction_panel.h"
+#include "engine/ui/persistent_menu_handler.h"
+#include "runtime/ui/input_field.h"
+#include "runtime/ui/scroll_area.h"
+#include "support/hands_test.h"
+
+namespace varnel {
+namespace {
+
+using Panels = HandsTest;
+
+TEST_F(Panels, TheRayPagesTheInstructionsAndPreviousAlwaysFindsAPage) {
+    Make("{use: ui/instruction_panel, pages: [one, two, three], at: [0, 1.4, -1.5]}");
+    std::string events;
+    for (const auto& [event, name] : {std::pair(&UI_Handler_Module3::UI_Next, "next"),
+                                      {&UI_Handler_Module3::UI_Previous, "previous"},
+                                      {&UI_Handler_Module3::UI_Complete, "complete"}}) {
+        event->Add(&owner, [&events, word = name](int index) {
+            events += fmt::format("{}{} ", word, index);
+        });
+    }
+    Click("Previous");
+    Click("Next", 4);
+    Click("Previous");
+    EXPECT_EQ(Named<Text>("page").text, "three");
+    Click("Previous", 3);
+    EXPECT_EQ(events, "next1 next2 complete3 complete4 previous2 previous1 previous0 ");
+    EXPECT_FALSE(Named("Previous").active());
+}
+
+TEST_F(Panels, AFingerPressesFromTheFrontOnlyAndNotWhileItCarries) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        children:
+          - {use: grabbable, name: key, model: hardware/split_key, at: [0.4, 1.2, -0.2]}
+          - {use: ui/button, label: Go, at: [0, 1.3, -0.4], scale: 0.001, onClick: {call: log.Displaythis, with: go}})");
+    Poke("Go");
+    EXPECT_EQ(Logged("Action : go"), 1);
+    for (const vec3& way : {vec3(0.3, 0, 0), vec3(0, 0, -0.2), vec3(-0.3, 0, 0), vec3(0, 0, 0.3)})
+        Shift(way);
+    Take("key");
+    Poke("Go");
+    EXPECT_EQ(Logged("Action : go"), 1);
+}
+
+TEST_F(Panels, TheMenuFoldsAwayAndBackAndItsExitStaysInReach) {
+    Make("{use: ui/persistent_menu, title: Test}");
+    Await(body.Approach({-2, 1.5, 2}));
+    Wait(1);
+    EXPECT_LT(glm::distance(Named("Exit").position(), rig().head->position()), 0.85);
+    for (const auto& [button, scale] : {std::pair("Hide", 0), {"i", 1}, {"Hide", 0}}) {
+        Poke(button);
+        Wait(1);
+        EXPECT_EQ(Named("menu").localScale(), vec3(scale)) << button;
+        EXPECT_EQ(Named("i").localScale(), vec3(1 - scale)) << button;
+    }
+}
+
+TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {
+    Make("{use: workshop/controls, cloth: ., at: [0, 1.3, -0.8]}");
+    const auto& list = Scene::Get().root().GetInChildren<ScrollArea>();
+    for (const auto& [button, position] :
+         {std::pair("down", 0.875), {"end", 0}, {"down", 0}, {"up", 0.125}, {"top", 1}}) {
+        Poke(button);
+        EXPECT_NEAR(list.verticalPosition(), position, 1e-4) << button;
+    }
+
+    auto& field = Named("typed").parent()->Get<InputField>();
+    field.masked = true;
+    Click("typed");
+    headset.input.typed = "Grüß\b\bn";
+    Frame();
+    EXPECT_EQ(field.text(), "Grn");
+    EXPECT_EQ(field.label->text, "•••");
+
+    const auto& slider = Named("fill").parent()->Get<Slider>();
+    Await(body.Click(Side::Right, slider.object().position() + kRight * 0.102F));
+    EXPECT_EQ(Named<Text>("level").text, "0.8");
+}
+
+TEST_F(Panels, AGroupOfButtonsDropsClicksWithinASecondAndOneReleasesItself) {
+    Make(R"(
+        id: group
+        InGameUI: {OnButtonClick: group.Testing2}
+        Testing: {}
+        children:
+          - {use: ui/touch_button, label: Timed, MyVRButton: {MultiColliderPress: false}})");
+    auto& button = Named<MyVRButton>("Timed");
+    for (const long clicks : {1, 1, 2}) {
+        button.TriggerEnterSimulate();
+        Wait(0.65);
+        EXPECT_TRUE(button.IsPresssed());
+        Wait(0.1);
+        EXPECT_EQ(Logged("It worked"), clicks);
+    }
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,123 @@
+#include "engine/interaction/object_highlighter.h"
+#include "runtime/render/animation.h"
+#include "runtime/ui/text.h"
+#include "support/scene_test.h"
+
+namespace varnel {
+namespace {
+
+// The eye is at the origin and looks along -Z.
+class Rendering : public SceneTest {
+protected:
+    static constexpr int kSize = 128;
+
+    Picture Look() { return headset.Capture(Pose{}, kSize, kSize); }
+    vec3 ColorAt(vec3 point) {
+        const glm::ivec2 pixel =
+            View{{}, FieldOfView::OfScreen(kSize, kSize)}.Project(point) * float{kSize};
+        const Picture picture = Look();
+        const uint8_t* rgb = picture.At(pixel.x, pixel.y);
+        return {rgb[0], rgb[1], rgb[2]};
+    }
+};
+
+TEST_F(Rendering, APulseBrightensOnlyItsOwnPartAndIsRestored) {
+    const vec3 left(-0.15, 0.05, -0.5);
+    const vec3 right(0.15, 0.05, -0.5);
+    auto& glow = Make("{use: part, model: rv_tray/clamp, at: [-0.15, 0, -0.5], turn: [90, 0, 0]}")
+                     .Get<ObjectHighlighter>();
+    Make("{use: part, model: rv_tray/clamp, at: [0.15, 0, -0.5], turn: [90, 0, 0]}");
+    const Picture before = Look();
+    const vec3 plain = ColorAt(left);
+    const vec3 neighbour = ColorAt(right);
+
+    glow.Pulse();
+    Wait(1);
+    EXPECT_GT(ColorAt(left).g, plain.g + 50);
+    EXPECT_EQ(ColorAt(right), neighbour);
+    Wait(1);
+    EXPECT_THAT(ColorAt(left), IsNear(plain, 3));
+    Wait(0.5);
+    glow.StopPulse();
+    EXPECT_TRUE(Look().bytes == before.bytes);
+}
+
+TEST_F(Rendering, CopiesAreOneDrawAndWhatIsOutOfViewIsNone) {
+    Make(
+        "{children: [{use: part, model: hardware/split_key, at: [0, 0, -3], row: {count: 40, step: "
+        "[0.01, 0, 0]}}]}");
+    Make("{MeshRenderer: {model: rv_tray/wedge_stay, castsShadow: false}, at: [0, 0, 3]}");
+    ObjectHighlighter::Running().front()->Pulse();
+    Wait(0.5);
+    Look();
+    EXPECT_EQ(headset.stats().drawCalls, 2) << "one for the picture and one for the shadows";
+}
+
+TEST_F(Rendering, DirtFadesAwayAndAGhostLetsThingsShowThrough) {
+    const vec3 middle(0, 0, -0.5);
+    Make("{MeshRenderer: workshop/test_plate, at: [0, 0, -0.5], turn: [90, 0, 0]}");
+    const vec3 clean = ColorAt(middle);
+    Material& dirt = Make("{use: stain, size: 0.3, at: [0, 0, -0.49], turn: [90, 0, 0]}")
+                         .Get<MeshRenderer>()
+                         .material();
+    EXPECT_LT(ColorAt(middle).b, clean.b - 50);
+    dirt.SetFloat(FloatProperty::_Transtion1, 0.4F);
+    EXPECT_EQ(ColorAt(middle), clean);
+
+    Make(
+        "{use: ghost, model: workshop/test_plate, active: true, at: [0, 0, -0.4], turn: [90, 0, "
+        "0]}");
+    const vec3 through = ColorAt(middle);
+    EXPECT_GT(through.g, through.r + 10);
+    EXPECT_GT(through.r, clean.r / 2);
+}
+
+TEST_F(Rendering, APartCastsAShadowOnTheDeck) {
+    const vec3 spot(0, -0.5, -1);
+    Make("{MeshRenderer: workshop/test_plate, at: [0, -0.508, -1]}");
+    const vec3 open = ColorAt(spot);
+    Make("{MeshRenderer: workshop/test_plate, at: [0, 0, -1]}");
+    EXPECT_LT(ColorAt(spot).g, open.g - 20);
+}
+
+TEST_F(Rendering, AnAnimationMovesAModelsPiece) {
+    auto& animation =
+        Make("{MeshRenderer: workshop/flame, Animation: {}, at: [0, 0, -0.3]}").Get<Animation>();
+    const vec3 top(0, 0.2, -0.3);
+    EXPECT_LT(ColorAt(top).r, 50);
+    animation.Play();
+    Wait(1);
+    EXPECT_GT(ColorAt(top).r, 200);
+}
+
+TEST_F(Rendering, AZoomViewShowsWhatItsCameraSeesUpright) {
+    Make("{at: [0, 1, 5], turn: [0, 180, 0], Canvas: {}, Image: {size: 2, color: '#ff0000'}}");
+    Make(R"(
+        ZoomView: {zoomCamera: lens, renderImage: screen, textureSize: 32}
+        children:
+          - {id: lens, turn: [0, 180, 0], Camera: {}}
+          - {id: screen, at: [0, 0, -0.2], turn: [90, 0, 0], MeshRenderer: {model: workshop/picture, sharedMaterial: unlit}})");
+    EXPECT_THAT(ColorAt({0, 0.04, -0.2}), IsNear(vec3(255, 0, 0), 2));
+    EXPECT_LT(ColorAt({0, -0.04, -0.2}).r, 50);
+}
+
+TEST_F(Rendering, LongTextWrapsAndShrinksToStayInItsBox) {
+    auto& text =
+        Make("{at: [0, 0, -1], scale: 0.001, Canvas: {}, Text: {size: [600, 400], fontSize: 120}}")
+            .Get<Text>();
+    text.text = "Ladder/Cables should not be tangled. Scaffold should be closed for free movement";
+    const Picture picture = Look();
+    Bounds ink;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Ray ray = View{{}, FieldOfView::OfScreen(kSize, kSize)}.RayThrough(
+                (vec2(x, y) + 0.5F) / float{kSize});
+            if (*picture.At(x, y) > 100) ink.Include(ray.At(-1 / ray.direction.z));
+        }
+    }
+    EXPECT_THAT(ink.size().x, testing::AllOf(testing::Gt(0.45), testing::Le(0.6)));
+    EXPECT_THAT(ink.size().y, testing::AllOf(testing::Gt(0.25), testing::Le(0.4)));
+}
+
+}  // namespace
+}  // namespace varnel

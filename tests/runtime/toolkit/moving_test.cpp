@@ -1,0 +1,61 @@
+#include "engine/interaction/player_rig.h"
+#include "runtime/toolkit/footing.h"
+#include "runtime/ui/image.h"
+#include "support/hands_test.h"
+
+namespace varnel {
+namespace {
+
+using Moving = HandsTest;
+
+TEST_F(Moving, ATeleportPutsTheHeadOverTheAnchorWhereverOneIsInTheRoom) {
+    Await(body.Approach({1.5, 1.2, 1}));
+    ASSERT_GT(glm::length(Flat(headset.input.head.position)), 0.5);
+    PlayerRig::Local()->GetTeleporter()->Teleport(Make("{at: [-2, 0, 1], turn: [0, 90, 0]}"));
+    EXPECT_THAT(rig().feet(), IsNear(vec3(-2, 0, 1), 1e-3));
+    EXPECT_NEAR(Heading(rig().head->rotation()), 90, 0.1);
+}
+
+TEST_F(Moving, TheArcTeleportsOnlyOntoAFloor) {
+    const auto flick = [&](vec3 toward) {
+        Await(body.Click(Side::Right, toward, 0));
+        right().stick.y = 1;
+        Wait(0.2);
+        right().stick.y = 0;
+        Wait(0.2);
+    };
+    Make("{at: [1.5, 0.2, 0], Collider: {box: [2, 0.4, 2]}}");
+    flick({1.5, 0.5, 0});
+    EXPECT_THAT(rig().feet(), IsNear(vec3(0), 1e-3));
+    flick({0, 1.2, -2});
+    EXPECT_THAT(rig().feet(), IsNear(vec3(0, 0, -2.4), 0.4));
+}
+
+TEST_F(Moving, OneStepsOntoADeckButNotThroughAWallOrOffAnEdge) {
+    Make("{at: [0, 0.2, -1.5], Collider: {box: [2, 0.4, 1], floor: true}}");
+    Make("{at: [2, 1, 0], Collider: {box: [0.1, 2, 6]}}");
+    Await(body.Approach({0, 1.6, -2.1}));
+    Wait(1);
+    EXPECT_NEAR(rig().feet().y, 0.4, 0.01);
+    EXPECT_FALSE(CanStandAt({1.8, 0, 0}));
+    EXPECT_FALSE(CanStandAt({-3.4, 0, 0}));
+}
+
+TEST_F(Moving, TheRigsTeleportIsDarkForASecondAndThenClearsAgain) {
+    PlayerRig& player = *PlayerRig::Local();
+    const auto darkness = [] { return Named<Image>("FadeOutCanvas").color.a; };
+    for (const float x : {1.0F, 2.0F}) {
+        player.TeleportPlayer(Make(fmt::format("at: [{}, 0, 0]", x)));
+        player.TeleportPlayer(Make("at: [-2, 0, 0]"));
+        Wait(0.9);
+        EXPECT_EQ(darkness(), 1);
+        EXPECT_NEAR(rig().feet().x, x - 1, 1e-3);
+        Wait(0.7);
+        EXPECT_EQ(darkness(), 0);
+        EXPECT_NEAR(rig().feet().x, x, 1e-3);
+    }
+    EXPECT_EQ(Logged("Player is already teleporting, suspending new teleport ask"), 2);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,116 @@
+#include "bake/bake.h"
+
+#include "engine/interaction/blend_shapes.h"
+#include "runtime/audio/clip.h"
+#include "support/scene_test.h"
+#include "support/temporary_folder.h"
+
+namespace varnel {
+namespace {
+
+using testing::HasSubstr;
+
+// Content of its own, baked before any runtime starts.
+class Bakery {
+public:
+    Bakery() {
+        source.Write("materials.yaml", "steel: {texture: brushed}");
+        source.Write("effects.yaml", "beep: {pitch: 440, length: 0.5}");
+        source.Write("narration/words.yaml", "hello: {say: Hello there.}");
+        source.Write("shapes/test.yaml", R"(
+            box: {box: [1, 2, 3], bevel: 0, mirror: X, at: [2, 0, 0]}
+            pipe: {cylinder: {radius: 1, inner: 0.5, height: 2, from: 0, to: 90}, bevel: 0}
+            sieve: {plate: {thickness: 0.1, outline: {rect: [0, 0, 2, 2], cut: {rect: [0.5, 0.5, 1, 1], row: {count: 2, step: [0.6, 0, 0]}}}}, bevel: 0}
+            rod: {tube: {path: [[0, 0, 0], [0, 0, 2]], radius: 0.5, sides: 64}}
+            ball: {sphere: 1}
+            growing: {box: 0.2, morph: {scale: 0}})");
+    }
+
+    size_t Bake() const { return bake::Bake(source.path(), out.path()); }
+
+    TemporaryFolder source;
+    TemporaryFolder out;
+};
+
+struct Baked : Bakery {
+    Baked() { Bake(); }
+};
+
+class BakedShapes : protected Baked, public SceneTest {
+protected:
+    BakedShapes() : SceneTest(SoundOutput::None, {.contentFolders = {out.path()}}) {}
+};
+
+TEST(Baker, RedoesOnlyWhatHasChangedAndRemovesWhatIsGone) {
+    const Bakery bakery;
+    bakery.Bake();
+    EXPECT_GT(SoundFile(bakery.out.path() / "sounds/words/hello.wav").length(), 0.5);
+    EXPECT_EQ(bakery.Bake(), 0);
+    bakery.source.Write("narration/words.yaml", "bye: {say: Good bye.}");
+    bakery.source.Write("effects.yaml",
+                        "# A comment changes nothing.\nbeep: {pitch: 440, length: 0.5}");
+    EXPECT_EQ(bakery.Bake(), 1);
+    EXPECT_FALSE(exists(bakery.out.path() / "sounds/words/hello.wav"));
+    bakery.source.Write("materials.yaml", "steel: {roughness: 1}");
+    EXPECT_EQ(bakery.Bake(), 6);
+}
+
+TEST(Baker, NamesTheLineOfAFaultyShape) {
+    const Bakery bakery;
+    const std::pair<const char*, const char*> faults[] = {
+        {"{bxo: 1}", "unknown key 'bxo'"},
+        {"{box: 1, material: gold}", "there is no material 'gold'"},
+        {"{use: nothing}", "there is no shape 'nothing'"},
+        {"{use: faulty}", "a shape uses itself"},
+        {"{cylinder: {radius: 1, inner: 2, height: 1}}", "this cylinder has no volume"},
+    };
+    for (const auto& [shape, message] : faults) {
+        bakery.source.Write("shapes/test.yaml", fmt::format("\nfaulty: {}", shape));
+        EXPECT_THAT(ErrorOf([&] { bakery.Bake(); }),
+                    HasSubstr(fmt::format("test.yaml:2: {}", message)));
+    }
+}
+
+// A face that is missing or turned inward changes the volume that the triangles enclose.
+TEST_F(BakedShapes, AreClosedAndFaceOutward) {
+    const std::pair<const char*, double> volumes[] = {
+        {"box", 12}, {"pipe", 1.178}, {"sieve", 0.35}, {"rod", 1.571}, {"ball", 4.189}};
+    for (const auto& [name, expected] : volumes) {
+        const Primitive& mesh =
+            *Model::Load(Node::Parse(fmt::format("test/{}", name), ""))->primitives.at(0);
+        double volume = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](size_t k) {
+                return mesh.vertices[mesh.indices[i + k]].position + 3.0F;
+            };
+            const vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+            volume += glm::dot(corner(0), normal) / 6;
+            ASSERT_GT(glm::dot(normal, mesh.vertices[mesh.indices[i]].normal), 0) << name;
+        }
+        EXPECT_NEAR(volume, expected, expected * 0.01) << name;
+    }
+}
+
+TEST_F(BakedShapes, ABlendShapeGrowsAPartIntoViewInASecond) {
+    const Object& part = Make("{MeshRenderer: test/growing, BlendShapes: {}, at: [0, 0, -0.5]}");
+    const auto covered = [&] {
+        const Picture picture = headset.Capture(Pose{}, 64, 64);
+        int pixels = 0;
+        for (int x = 0; x < picture.width; ++x) pixels += *picture.At(x, 32) != *picture.At(0, 0);
+        return pixels;
+    };
+    const int whole = covered();
+    int ends = 0;
+    part.Get<BlendShapes>().blendAnim.Add(&owner, [&] { ++ends; });
+    part.Get<BlendShapes>().StartBlend(part.Get<MeshRenderer>(), 0);
+    EXPECT_EQ(covered(), 0);
+    Wait(0.5);
+    EXPECT_NEAR(covered(), whole * 0.45, 2);
+    EXPECT_EQ(ends, 0);
+    Wait(0.53);
+    EXPECT_EQ(covered(), whole);
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace varnel
