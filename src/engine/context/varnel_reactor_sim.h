@@ -4,8 +4,6 @@
 #include "engine/context/module11_references.h"
 #include "engine/context/module3_references.h"
 #include "engine/context/module9_references.h"
-#include "engine/context/sim_script.h"
-#include "engine/context/varnel_reactor_sounds.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
 #include "engine/context/reactor_context.h"
@@ -18,12 +16,11 @@ namespace varnel {
 class VarnelReactor_Sim :
     // One group a line, in the order of the modules.
     public Module3References,
+    public Module7References,
+    public Module8References,
     public Module9References,
     public Module10References,
     public Module11References,
-    public SimScript {
-    public Module7References,
-    public Module8References,
     public ReactorContext {
 public:
     FIELD(Clip, Blink);

@@ -25,7 +25,7 @@ Task M10_S0_Introduction::SafetyChecklist() {
 }
 
 Task M10_S0_Introduction::EndStep() {
-    return ChimeAndEnd();
+    co_await ChimeAndEnd();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Task M10_S3_Secure_Quench_Ring::SecureQuenchRing() {
 }
 
 Task M10_S3_Secure_Quench_Ring::EndStep() {
-    return ChimeAndEnd();
+    co_await ChimeAndEnd();
 }
 
 }  // namespace

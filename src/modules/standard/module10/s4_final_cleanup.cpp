@@ -14,11 +14,11 @@ class M10_S4_Final_Cleanup final : public SilentStep {
 };
 
 Task M10_S4_Final_Cleanup::ClothGrab() {
-    return TakeCloth();
+    co_await TakeCloth();
 }
 
 Task M10_S4_Final_Cleanup::Cleaning() {
-    return WipeTray(sim->M10Dirt);
+    co_await WipeTray(sim->M10Dirt);
 }
 
 Task M10_S4_Final_Cleanup::PersistentMenu() {
