@@ -117,6 +117,14 @@ Task Recipes::TurnBar(Ref<Drive> drive, Ref<ObjectHighlighter> mark, Ref<Interac
     PlayPlacement();
 }
 
+Task Recipes::WatchVideo(Ref<Object> panel, Ref<VideoPlayer> player) {
+    Show(panel);
+    co_await player->Ended;
+    co_await Wait(1000);
+    Hide(panel);
+    co_await ChimeAfter(1000);
+}
+
 Task Recipes::ClothGrabbed(Ref<Interactable> cloth) {
     co_await cloth->Grabbed;
     StopPulse(cloth);
@@ -144,7 +152,6 @@ Task Recipes::PointAt(ListenerList<const PointerEventData&>& selected, Ref<Boole
     };
     co_await RaisedWith(*this, selected, hasTag);
     ray->Receive(false);
-    Chime();
 }
 
 Task Recipes::BlendEnd(Ref<BlendShapes> blends) {

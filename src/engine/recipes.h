@@ -13,6 +13,7 @@
 #include "runtime/toolkit/pointer.h"
 #include "runtime/toolkit/snap_zone.h"
 #include "runtime/toolkit/teleporter.h"
+#include "runtime/video/video_player.h"
 
 namespace varnel {
 
@@ -101,6 +102,9 @@ protected:
     /// Lets the user turn a bar home, and then takes it out of their hand and locks it.
     Task TurnBar(Ref<Drive> drive, Ref<ObjectHighlighter> mark, Ref<Interactable> handle);
 
+    /// Shows the panel until a second after its video has ended, and chimes a second later.
+    Task WatchVideo(Ref<Object> panel, Ref<VideoPlayer> player);
+
     /// Ends when the cloth is taken; its pulse and the reminder stop.
     Task ClothGrabbed(Ref<Interactable> cloth);
     /// Makes the materials of these objects' renderers the dirt that is wiped next.
@@ -108,7 +112,7 @@ protected:
     /// Shows the cleaner and its progress ring until the surface is clean.
     Task Wipe(Ref<Object> dirtHandler, Ref<Object> progressCircle);
 
-    /// Switches the ray on until it selects something with this tag, and chimes.
+    /// Switches the ray on until it selects something with this tag.
     Task PointAt(ListenerList<const PointerEventData&>& selected, Ref<BooleanAction> ray,
                  std::string tag);
     /// Waits for the end of the next blend, whichever it is, and chimes.

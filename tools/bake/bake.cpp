@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "bake/film.h"
 #include "bake/gltf_writer.h"
 #include "bake/oven.h"
 #include "bake/sounds.h"
 #include "bake/textures.h"
 #include "runtime/audio/clip.h"
-#include "runtime/core/content.h"
 #include "runtime/core/files.h"
+#include "runtime/runtime.h"
 
 namespace varnel::bake {
 namespace {
@@ -19,6 +20,7 @@ using Path = std::filesystem::path;
 constexpr std::string_view kShapeCode = VARNEL_SHAPE_CODE;
 constexpr std::string_view kTextureCode = VARNEL_TEXTURE_CODE;
 constexpr std::string_view kSoundCode = VARNEL_SOUND_CODE;
+constexpr std::string_view kVideoCode = VARNEL_VIDEO_CODE;
 
 std::vector<std::string> FilesOf(const Path& folder) {
     std::vector<std::string> names;
@@ -82,17 +84,31 @@ void AddEffects(Oven& oven) {
     }
 }
 
+std::string ModelsOf(const Node& node, const Oven& oven) {
+    std::string stamps = oven.StampOf("models/" + node.text + ".glb");
+    for (const Node& child : node.children) stamps += ModelsOf(child, oven);
+    return stamps;
+}
+
+void AddVideo(Oven& oven, const std::string& name) {
+    const Node& script = Content::Get().Document("videos/" + name);
+    oven.Add("videos/" + name + ".mp4",
+             fmt::format("{}{}{}", kVideoCode, Fingerprint(script), ModelsOf(script, oven)),
+             [&script](const Path& file) { Film(script, file); });
+}
+
 }  // namespace
 
 size_t Bake(const Path& source, const Path& out) {
-    Content content({source, out});
+    const Runtime runtime({source, out}, SoundOutput::None);
     Oven oven(out);
     AddFonts(oven);
     AddTextures(oven);
     for (const std::string& group : FilesOf(source / "shapes")) AddModels(oven, group);
     AddEffects(oven);
     for (const std::string& script : FilesOf(source / "narration"))
-        AddNarration(oven, content.Document("narration/" + script));
+        AddNarration(oven, Content::Get().Document("narration/" + script));
+    for (const std::string& name : FilesOf(source / "videos")) AddVideo(oven, name);
     return oven.Run();
 }
 

@@ -123,6 +123,9 @@ private:
         material.emissiveFactor = Numbers(surface.emissive);
         material.alphaMode = surface.shading == Shading::Solid ? "OPAQUE" : "BLEND";
         material.doubleSided = surface.doubleSided;
+        if (surface.shading == Shading::Dirt)
+            material.extras =
+                tinygltf::Value(tinygltf::Value::Object{{"dirt", tinygltf::Value(true)}});
         if (const Node* texture = entry.Find("texture")) {
             const std::string file = WithEnding("textures/" + texture->Text(), ".png");
             Content::Get().Locate(file, texture);

@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     std::string source;
     std::string out;
-    CLI::App app("Bakes the text sources of the content into models and sounds.", "varnel-bake");
+    CLI::App app("Bakes the text sources of the content into models, sounds and videos.",
+                 "varnel-bake");
     app.add_option("--source", source, "The content's text sources")->type_name("DIR")->required();
     app.add_option("--out", out, "Where the baked files go")->type_name("DIR")->required();
     CLI11_PARSE(app, argc, argv);

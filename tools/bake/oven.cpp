@@ -14,6 +14,11 @@ void Oven::Add(const std::string& file, const std::string& recipe, Make make) {
     jobs_.push_back({file, fmt::format("{:x}", std::hash<std::string>{}(recipe)), std::move(make)});
 }
 
+std::string Oven::StampOf(const std::string& file) const {
+    const auto job = std::ranges::find(jobs_, file, &Job::file);
+    return job == jobs_.end() ? "" : job->stamp;
+}
+
 size_t Oven::Run() {
     // The list only grows while baking, so that a bake that fails or is stopped loses nothing.
     const std::filesystem::path list = folder_ / "baked.txt";

@@ -19,6 +19,8 @@ public:
 
     /// `recipe` is all that the file depends on. Files are made in the order of these calls.
     void Add(const std::string& file, const std::string& recipe, Make make);
+    /// What changes with the recipe of a file that has been added; empty for any other.
+    std::string StampOf(const std::string& file) const;
     /// Prints its progress. Gives the number of files made.
     size_t Run();
 

@@ -1,6 +1,7 @@
 #include "walkthrough/handling.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/toolkit/straight_pointer.h"
 #include "runtime/toolkit/tracked_rig.h"
 
 namespace varnel::walkthrough {
@@ -29,6 +30,22 @@ vec3 GripPoint(const Interactable& part) {
     const Drive* drive = Drive::WorkedBy(part);
     const vec3 toward = drive ? middle + (middle - drive->object().position()) * 10.0F : Chest();
     return MoveTowards(collider.ClosestPoint(toward), middle, 0.04F);
+}
+
+// The middle of one of its colliders, or else of one's top, whichever the ray reaches first.
+vec3 SpotInSight(const Object& thing) {
+    std::vector<vec3> spots;
+    for (const float height : {0.0F, 0.9F}) {
+        for (const Collider* collider : thing.FindAll<Collider>())
+            spots.push_back(collider->pose() * (kUp * collider->halfSize().y * height));
+    }
+    const auto inSight = [&](vec3 spot) {
+        const auto hit = Physics::Get().Raycast({Chest(), glm::normalize(spot - Chest())},
+                                                StraightPointer::kLength, StraightPointer::Hits);
+        return hit && hit->collider->object().tag() == thing.tag();
+    };
+    const auto found = std::ranges::find_if(spots, inSight);
+    return found == spots.end() ? spots.front() : *found;
 }
 
 }  // namespace
@@ -96,9 +113,15 @@ Task Rub(Body& body, Side side, Ref<Object> surface) {
     }
 }
 
+Task PointAt(Body& body, Ref<Object> thing) {
+    if (const std::optional<Side> side = SelectingHand())
+        co_await body.Click(*side, SpotInSight(*thing));
+}
+
 Task Do(Body& body, Side side, Job job) {
     if (!job.part) co_await LetGo(body);
     if (job.kind == Job::Click) co_return co_await body.Click(side, job.target->position());
+    if (job.kind == Job::Point) co_return co_await PointAt(body, job.target);
     if (job.kind == Job::Poke) co_return co_await body.Poke(side, job.target);
 
     if (job.kind == Job::Take || !job.part->grabbed()) co_await Take(body, side, job.part);

@@ -19,6 +19,9 @@ Task WorkDrive(Body& body, Side side, Ref<Drive> drive, float value);
 /// Rubs what the hand holds over a surface for a while, or until that needs no more.
 Task Rub(Body& body, Side side, Ref<Object> surface);
 
+/// Selects a thing with the ray that is switched on, at a spot of it that nothing else hides.
+Task PointAt(Body& body, Ref<Object> thing);
+
 /// Does a job from start to end. A part that is only taken, or wiped with, stays in the hand.
 Task Do(Body& body, Side side, Job job);
 

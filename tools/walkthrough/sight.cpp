@@ -4,6 +4,8 @@
 
 #include "engine/interaction/object_highlighter.h"
 #include "runtime/toolkit/markers.h"
+#include "runtime/toolkit/straight_pointer.h"
+#include "runtime/toolkit/tracked_rig.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/text.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::array kOnwardLabels{"Start", "Next"};
 constexpr float kBesideDistance = 0.15F;
+constexpr float kSightDistance = 5;
 
 std::string LabelOf(const Object& button) {
     const Text* text = button.FindInChildren<Text>();
@@ -76,6 +79,12 @@ void AddJobsFor(Interactable& part, std::vector<Job>& jobs) {
     if (jobs.size() == before && inviting) jobs.push_back({Job::Take, part.object(), part});
 }
 
+bool InvitesTheRay(const Object& thing) {
+    if (thing.FindInParents<Interactable>()) return false;
+    const auto* glow = thing.FindInParents<ObjectHighlighter>();
+    return (glow && glow->pulsing()) || std::ranges::count(kOnwardLabels, LabelOf(thing)) > 0;
+}
+
 template <class List, class Name>
 std::string Named(const List& list, Name name) {
     std::vector<std::string> names;
@@ -92,6 +101,27 @@ Object* FindButton(std::string_view label) {
     return nullptr;
 }
 
+std::optional<Side> SelectingHand() {
+    const TrackedRig* rig = TrackedRig::Local();
+    if (!rig) return std::nullopt;
+    for (const Ref<Object>& aim : {rig->rightAim, rig->leftAim}) {
+        const auto* ray = aim->FindInChildren<StraightPointer>();
+        if (ray && ray->activated()) return ray->side;
+    }
+    return std::nullopt;
+}
+
+std::vector<Object*> Selectables() {
+    std::vector<Object*> things;
+    const vec3 eye = TrackedRig::Local()->head->position();
+    for (const Collider* collider : Physics::Get().Near(eye, kSightDistance)) {
+        Object* thing = &collider->object();
+        if (!thing->tag().empty() && std::ranges::count(things, thing) == 0)
+            things.push_back(thing);
+    }
+    return things;
+}
+
 std::vector<Interactable*> LooseParts() {
     std::vector<Interactable*> parts = Interactable::Running();
     std::erase_if(parts, [](const Interactable* part) {
@@ -99,7 +129,7 @@ std::vector<Interactable*> LooseParts() {
             return zone->snappedObject().get() == &part->object();
         };
         return !(part->grabbable() || part->grabbed()) || part->colliders().empty() ||
-               std::ranges::any_of(SnapZone::Running(), holds);
+               (std::ranges::any_of(SnapZone::Running(), holds) && !Pulses(*part));
     });
     return parts;
 }
@@ -113,6 +143,11 @@ std::vector<Job> FindJobs() {
     for (const char* label : kOnwardLabels) {
         if (Object* button = FindButton(label))
             jobs.push_back({button->Find<Button>() ? Job::Click : Job::Poke, button});
+    }
+    if (SelectingHand()) {
+        for (Object* thing : Selectables()) {
+            if (InvitesTheRay(*thing)) jobs.push_back({Job::Point, thing});
+        }
     }
     for (Interactable* part : LooseParts()) AddJobsFor(*part, jobs);
     std::ranges::stable_sort(jobs, {}, &Job::kind);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Job {
         /// A button that leads on, for the ray and for the finger.
         Click,
         Poke,
+        /// Something tagged that pulses or leads on, for a ray that is switched on.
+        Point,
         /// A loose part and the marked zone that takes it.
         Place,
         /// The handle of a drive beside something that pulses.
@@ -35,7 +38,11 @@ std::vector<Job> FindJobs();
 
 /// The button with this label that can be pressed now, with the ray or a finger; null if none.
 Object* FindButton(std::string_view label);
-/// The parts that a hand could take or holds, and that sit in no zone.
+/// The side of a ray that is switched on, the right one first.
+std::optional<Side> SelectingHand();
+/// The tagged things round the user that a ray can hit.
+std::vector<Object*> Selectables();
+/// The parts that a hand could take or holds, and that sit in no zone or pulse to be taken out.
 std::vector<Interactable*> LooseParts();
 bool AnythingPulses();
 

@@ -1,6 +1,7 @@
 #include "walkthrough/trainee.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/toolkit/tracked_rig.h"
 
 namespace varnel::walkthrough {
 namespace {
@@ -43,6 +44,7 @@ Task Trainee::Blunder(Job job) {
     if (Chance(0.2F)) co_return co_await Delay(kDawdlingTime);
     if (job.part) co_return co_await Misplace(job.part);
     co_await LetGo(body_);
+    if (job.kind == Job::Point) co_return co_await PointAstray(job);
     Object* back = FindButton("Previous");
     const Ref<Object> button = back && Chance(0.3F) ? Ref<Object>(back) : job.target;
     const Side side = AnyHand();
@@ -50,6 +52,16 @@ Task Trainee::Blunder(Job job) {
         co_return co_await body_.Click(side, button->position(), 2);
     co_await body_.Poke(side, button);
     if (button->active()) co_await body_.Poke(side, button);
+}
+
+// A wrong selection may end the pulse, so they keep in mind what it was that pulsed.
+Task Trainee::PointAstray(Job job) {
+    const Side side = SelectingHand().value_or(Side::Right);
+    co_await body_.Click(side, TrackedRig::Local()->feet() + kForward * 0.2F);
+    std::vector<Object*> others = Selectables();
+    std::erase_if(others, [&](const Object* other) { return other->tag() == job.target->tag(); });
+    if (!others.empty()) co_await PointAt(body_, AnyOf(others));
+    co_await Do(body_, side, job);
 }
 
 Task Trainee::Fidget() {

@@ -21,6 +21,8 @@ private:
     Task Work();
     /// One of the mistakes that a beginner makes before getting a job right.
     Task Blunder(Job job);
+    /// Selects the floor and some other part before the right one.
+    Task PointAstray(Job job);
     Task Fidget();
     Task Misplace(Ref<Interactable> part);
 

@@ -27,7 +27,7 @@ void SimScript::HideObject(const std::vector<Ref<Object>>& objects) {
 
 void SimScript::OnCreate() {
     netView = object().Find<NetView>();
-    if (netView) netView->On("StartSimRPC").Add(this, &SimScript::StartSimRPC);
+    if (netView) netView->On("StartSimRPC", Caller::Master).Add(this, &SimScript::StartSimRPC);
 }
 
 // The audio manager outlives the scene, and must not go on instructing in the menu.

@@ -4,6 +4,11 @@
 #include "engine/context/module11_references.h"
 #include "engine/context/module3_references.h"
 #include "engine/context/module9_references.h"
+#include "engine/context/basket_references.h"
+#include "engine/context/kx_tray_references.h"
+#include "engine/context/module3_references.h"
+#include "engine/context/module4_references.h"
+#include "engine/context/module4_single_references.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
 #include "engine/context/reactor_context.h"
@@ -15,7 +20,11 @@ namespace varnel {
 /// each. A simulation's template fills only those that its steps read.
 class VarnelReactor_Sim :
     // One group a line, in the order of the modules.
+    public BasketReferences,
+    public KXTrayReferences,
     public Module3References,
+    public Module4References,
+    public Module4SingleReferences,
     public Module7References,
     public Module8References,
     public Module9References,

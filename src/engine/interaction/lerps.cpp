@@ -14,6 +14,10 @@ bool Arrived(vec3 a, vec3 b) {
 REGISTER_TYPE(LerpPos);
 REGISTER_TYPE(LerpScale);
 
+void LerpPos::ActiveLerp(bool lp) {
+    if (!std::exchange(checklerp, lp) && lp) Started();
+}
+
 void LerpPos::OnUpdate() {
     if (checklerp) lerpPosition();
 }

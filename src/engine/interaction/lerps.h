@@ -9,6 +9,8 @@ namespace varnel {
 /// Moves one object toward another at a fixed speed.
 class LerpPos : public Component {
 public:
+    /// Raised when the movement is switched on.
+    FIELD(Event<>, Started);
     /// Raised in every frame at the target, until the movement is switched off.
     FIELD(Event<>, PosLerp);
     /// In metres a second.
@@ -17,7 +19,7 @@ public:
     /// The object that moves.
     FIELD(Ref<Object>, BB_Basket);
 
-    void ActiveLerp(bool lp) { checklerp = lp; }
+    void ActiveLerp(bool lp);
     void lerpPosition();
     SCENE_ACTION(ActiveLerp);
 

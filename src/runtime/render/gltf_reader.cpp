@@ -182,6 +182,7 @@ private:
                         .roughness = static_cast<float>(pbr.roughnessFactor),
                         .shading = material.alphaMode == "BLEND" ? Shading::Glass : Shading::Solid,
                         .doubleSided = material.doubleSided};
+        if (material.extras.Has("dirt")) surface.shading = Shading::Dirt;
         if (pbr.baseColorFactor.size() == 4)
             surface.color = glm::make_vec4(pbr.baseColorFactor.data());
         if (material.emissiveFactor.size() == 3)

@@ -74,6 +74,15 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
+void Object::Remove(Component& component) {
+    component.SetEnabled(false);
+    component.Retire();
+    component.Expire();
+    const auto place = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
+    Scene::Get().removed_.push_back(std::move(*place));
+    components_.erase(place);
+}
+
 void Object::FailOnMissing(const std::type_info& type) const {
     throw Error("'{}' has no {}", name_, TypeName(type));
 }

@@ -57,6 +57,9 @@ public:
         return static_cast<T&>(Attach(std::make_unique<T>()));
     }
 
+    /// Takes one of its components off at once. Hooks that are under way can still finish.
+    void Remove(Component& component);
+
     /// Its own component of that type, or null.
     template <class T>
     T* Find() const {

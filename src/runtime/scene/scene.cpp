@@ -86,6 +86,7 @@ void Scene::EndFrame() {
             if (object) object->Detach();
         }
     }
+    removed_.clear();
 }
 
 }  // namespace varnel

@@ -42,6 +42,7 @@ private:
     std::vector<Ref<Component>> starting_;
     std::array<std::vector<Ref<Component>>, 3> ticking_;
     std::vector<Ref<Object>> doomed_;
+    std::vector<std::unique_ptr<Component>> removed_;
 };
 
 }  // namespace varnel

@@ -39,6 +39,7 @@ Object& SceneLoader::Instantiate(const Node& description, const Placement& place
     auto objects = builder.Take();
     if (objects.size() != 1) description.Fail("a template makes exactly one top object");
     if (placement.pose) objects[0]->SetLocalPose(*placement.pose);
+    if (placement.prepare) placement.prepare(*objects[0]);
     if (!placement.id.empty()) published_.Add(placement.id, *objects[0], builder.TopScopes());
     Object& parent = placement.parent ? *placement.parent : Scene::Get().root();
     return parent.AddChild(std::move(objects[0]));

@@ -23,6 +23,8 @@ struct Placement {
     std::optional<Pose> pose;
     /// The id by which templates instantiated later can name the new object.
     std::string id;
+    /// Sees the finished object before any of its hooks has run.
+    std::function<void(Object&)> prepare;
 };
 
 /// How far the loading of a scene has come.

@@ -49,7 +49,9 @@ vec3 Drive::Carry(vec3 point, float value) const {
 }
 
 void Drive::OnUpdate() {
-    if (const Interactor* hand = handle->holder()) {
+    const auto count = static_cast<float>(steps);
+    const bool latched = latches && steps > 0 && std::round(value_ * count) == count;
+    if (const Interactor* hand = handle->holder(); hand && !latched) {
         const vec3 point = RestInWorld().Inverse() * hand->object().position();
         pulled_ = lastHand_ ? pulled_ + TravelBetween(*lastHand_, point) / (to - from) : value_;
         lastHand_ = point;
@@ -58,7 +60,6 @@ void Drive::OnUpdate() {
     }
     lastHand_.reset();
     if (steps <= 0) return;
-    const auto count = static_cast<float>(steps);
     SetValue(MoveTowards(value_, std::round(value_ * count) / count, kSettlingSpeed * FrameTime()));
 }
 

@@ -21,6 +21,8 @@ public:
     FIELD(float, to, 1.0F);
     /// The last step's number; the first is 0. With none, it stays wherever it is let go.
     FIELD(int, steps, 0);
+    /// Once on its last step, it goes home and no hand brings it back.
+    FIELD(bool, latches, false);
 
     /// With the position from 0 to 1.
     FIELD(Event<float>, ValueChanged);

@@ -81,6 +81,13 @@ void Interactable::Ungrab() {
     watch_ = ReturnWhenLost();
 }
 
+void Interactable::SetInOtherHands(bool taken) {
+    inOtherHands_ = taken;
+    if (!taken) return;
+    watch_.Cancel();
+    Release();
+}
+
 void Interactable::SetFalling(bool falling) {
     if (RigidBody* body = object().Find<RigidBody>()) body->kinematic = !falling;
 }

@@ -45,9 +45,11 @@ public:
     bool grabEnabled() const { return grabAllowed; }
     void DisableTouch() { touchAllowed_ = false; }
     void EnableTouch() { touchAllowed_ = true; }
-    bool touchable() const { return running() && touchAllowed_; }
+    /// Locks it while another participant has it, whatever a step allows. A hand here loses it.
+    void SetInOtherHands(bool taken);
+    bool touchable() const { return running() && touchAllowed_ && !inOtherHands_; }
     /// Whether a hand could take it now.
-    bool grabbable() const { return touchable() && grabAllowed && !glide_.running(); }
+    bool grabbable() const { return touchable() && grabAllowed && !gliding(); }
 
     bool grabbed() const { return static_cast<bool>(holder_); }
     /// The hand that holds it, or null.
@@ -58,6 +60,7 @@ public:
 
     /// Eases it to a pose in the world. It cannot be taken on the way.
     Tween& GlideTo(const Pose& pose);
+    bool gliding() const { return glide_.running(); }
     /// Its running solid colliders, and the box in the world round them.
     std::vector<Collider*> colliders() const;
     Bounds bounds() const;
@@ -86,6 +89,7 @@ private:
     Tween glide_;
     Task watch_;
     bool touchAllowed_ = true;
+    bool inOtherHands_ = false;
 };
 
 }  // namespace varnel

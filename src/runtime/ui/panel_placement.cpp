@@ -12,6 +12,8 @@ constexpr float kSlack = 0.3F;
 constexpr float kStandingStill = 0.2F;
 constexpr float kOutOfMind = 115;
 constexpr float kJump = 1;
+// So far in one frame is a teleport, which the panel follows however short it is.
+constexpr float kHop = 0.1F;
 constexpr float kSpeed = 3;
 constexpr float kWallGap = 0.2F;
 
@@ -34,7 +36,8 @@ void StayNearUser::OnLateUpdate() {
     const float moved = settledFor_ ? glm::distance(*settledFor_, head.position) : kInfinity;
     const vec3 ahead = Euler({0, Heading(head.rotation), 0}) * kForward;
     const float step = glm::distance(std::exchange(lastHead_, head.position), head.position);
-    following_ = moved > kSlack || (following_ && step > kStandingStill * FrameTime());
+    following_ =
+        moved > kSlack || step > kHop || (following_ && step > kStandingStill * FrameTime());
     if (following_ || AngleBetween(ahead, Flat(goal_ - head.position)) > kOutOfMind) {
         settledFor_ = head.position;
         goal_ = Place(head);

@@ -1,0 +1,7 @@
+#include "engine/context/module4_references.h"
+
+namespace varnel {
+
+REGISTER_TYPE(Module4_Sound);
+
+}  // namespace varnel

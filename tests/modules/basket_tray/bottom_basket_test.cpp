@@ -1,0 +1,93 @@
+#include "engine/context/varnel_reactor_sim.h"
+#include "platform/platform.h"
+#include "runtime/toolkit/tracked_rig.h"
+#include "support/module_test.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+using BottomBasket = ModuleTest;
+
+VarnelReactor_Sim& Context() {
+    return Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+}
+
+TEST_F(BottomBasket, KeepsItsClipsAndWaitsInOrder) {
+    Play("bottom-basket");
+
+    const Passage& introduction = During("BB_Step0", 0);
+    EXPECT_NEAR(introduction.duration, 1 + introduction["BB_1"].length, kSlack);
+    EXPECT_THAT(During("BB_Step1", 0).Clips("voice"), ElementsAre("BB_2", "BB_3"));
+    const Passage& flange = During("BB_Step1", 1);
+    EXPECT_THAT(flange.Clips("voice"), ElementsAre("PopSFX", "DisappearSFX"));
+    EXPECT_NEAR(flange.duration, flange.sounds.at(2).at + 3, kSlack) << "from the second chime";
+
+    const Passage& halves = During("BB_Step2", 0);
+    EXPECT_THAT(halves.Clips("voice"), ElementsAre("BB_5", "BB_6", "PopSFX"));
+    EXPECT_THAT(halves.Clips("effects"), ElementsAre("SnappedSFX"));
+    const Passage& lifting = During("BB_Step2", 1);
+    EXPECT_NEAR(lifting.duration, 1 + lifting["BB_7"].length + 3 + 1, kSlack);
+    const Passage& bolting = During("BB_Step2", 3);
+    EXPECT_NEAR(bolting["BB_Chime"].at, 1 + bolting["BB_9"].length + 1, kSlack);
+    EXPECT_NEAR(bolting.duration, bolting["BB_Chime"].at + 2 + bolting["BB_10"].length, kSlack);
+
+    const Passage& measuring = During("BB_Step3", 0);
+    EXPECT_THAT(measuring.Clips("voice"),
+                ElementsAre("BB_11", "BB_12", "PopSFX", "DisappearSFX", "BB_13"));
+    EXPECT_NEAR(measuring["BB_13"].at, measuring["PopSFX"].at + 5 + 1, kSlack);
+    const Passage& gauging = During("BB_Step3", 1);
+    EXPECT_THAT(gauging.Clips("voice"), ElementsAre("BB_14", "PopSFX", "BB_15", "BB_16"));
+    EXPECT_NEAR(gauging.duration, gauging["BB_16"].at + gauging["BB_16"].length + 1, kSlack);
+
+    const Passage& cleaning = During("BB_Step4", 0);
+    EXPECT_THAT(cleaning.Clips("voice"),
+                ElementsAre("BB_17", "PopSFX", "BB_18", "DisappearSFX", "BB_19"));
+    EXPECT_NEAR(cleaning.duration, cleaning["DisappearSFX"].at + 1 + cleaning["BB_19"].length,
+                kSlack);
+}
+
+TEST_F(BottomBasket, AClumsyTraineeLeavesItBoltedOnACleanOutlet) {
+    Play("bottom-basket", 5);
+    const VarnelReactor_Sim& sim = Context();
+
+    const Object& basket = sim.Interactable_BB_Full->object();
+    EXPECT_THAT(basket.position(), IsNear(vec3(0, 2.9, 0), 1e-4));
+    for (const Ref<Object>& piece : {sim.GO_LocatingCross, sim.BB_BoltsObj, sim.BB_Bolts_NutsGO}) {
+        EXPECT_TRUE(piece->active());
+        EXPECT_THAT(piece->position(), IsNear(basket.position(), 1e-4));
+    }
+    EXPECT_THAT(sim.BB_Bolts_Nuts->blendShapes, ElementsAre(0, 100, 100));
+    EXPECT_EQ(sim.Reactor->material().cleanliness(), 1);
+    EXPECT_EQ(sim.PersistentMenu->modulePanelHandler->StepNumber->text, "Step 4");
+    for (const Interactable* part : Interactable::Running()) EXPECT_FALSE(part->grabEnabled());
+    for (const ObjectHighlighter* glow : ObjectHighlighter::Running())
+        EXPECT_FALSE(glow->pulsing());
+}
+
+TEST_F(BottomBasket, InASessionOnlyATraineeHasNoStartButtonAndStandsAtTheWork) {
+    Platform& platform = Make("Platform: {}").Get<Platform>();
+    for (const e_UserRole role : {e_UserRole::None, e_UserRole::trainer, e_UserRole::trainee}) {
+        const bool trainee = role == e_UserRole::trainee;
+        platform.userRole.Set(role);
+        platform.multiplayerEnabled = false;
+        simulator.LoadScene("reactor");
+        platform.multiplayerEnabled = true;
+        Make("use: simulations/bottom_basket");
+        Wait(3);
+        const VarnelReactor_Sim& sim = Context();
+        EXPECT_EQ(sim.StartButtonForTrainer->object().active(), !trainee);
+        EXPECT_EQ(Logged("step0"), 0);
+
+        sim.StartButtonForTrainer->object().Get<NetView>().Receive(
+            {.name = "TriggerEnterSimulate"});
+        const Ref<Object>& place = trainee ? sim.BB_TraineePos1 : sim.BB_TrainerPos1;
+        EXPECT_THAT(TrackedRig::Local()->feet(), IsNear(place->position(), 1e-3));
+        EXPECT_EQ(Logged("step0"), 1);
+        EXPECT_FALSE(sim.StartButtonForTrainer->object().active());
+        log.clear();
+    }
+}
+
+}  // namespace
+}  // namespace varnel

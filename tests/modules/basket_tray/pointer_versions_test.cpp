@@ -1,0 +1,121 @@
+#include "engine/context/varnel_reactor_sim.h"
+#include "engine/step_script_base.h"
+#include "support/module_test.h"
+
+namespace varnel {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+/// Plays with all that a session may add: before each selection every earlier part is selected
+/// again, and each end of a blend or a cleaning is reported a second time.
+class PointerVersion : public ModuleTest {
+protected:
+    void PlayWithEchoes(const std::string& id) {
+        StepScriptBase::InternalStepEntered.Once(&owner, [this] {
+            sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+            sim->straightPointer->Selected.Add(
+                &owner, [this](const PointerEventData& data) { SelectEarlierParts(data); });
+            Echo(owner, sim->bs->blendAnim);
+            if (sim->cleaninganim) Echo(owner, sim->cleaninganim->cleaning);
+            if (sim->BBDirt) Echo(owner, sim->BBDirt->cleaningBB);
+            if (sim->KxPanelDirt) Echo(owner, sim->KxPanelDirt->CleaningBeam);
+        });
+        Play(id);
+    }
+
+    long Chimes(const std::string& step, int index) const {
+        return std::ranges::count(During(step, index).sounds, "BB_Chime", &Passage::Sound::clip);
+    }
+
+    Ref<VarnelReactor_Sim> sim;
+    std::vector<std::string> tags;
+
+private:
+    static Task Echo(const Owner&, Event<>& event) {
+        for (;;) {
+            co_await event;
+            co_await Delay(0.4);
+            event();
+        }
+    }
+
+    void SelectEarlierParts(const PointerEventData& data) {
+        const std::string& tag = data.target->tag();
+        if (tag.empty() || tag == "Next" || std::ranges::count(tags, tag) > 0) return;
+        for (const PointerEventData& earlier : selections_) {
+            sim->straightPointer->Selected(earlier);
+            EXPECT_TRUE(sim->activateRay->value()) << earlier.target->tag() << " before " << tag;
+        }
+        tags.push_back(tag);
+        selections_.push_back(data);
+    }
+
+    std::vector<PointerEventData> selections_;
+};
+
+TEST_F(PointerVersion, TheBasketDoesEachThingOnceAndRests) {
+    PlayWithEchoes("bottom-basket-pointer");
+
+    EXPECT_THAT(tags, ElementsAre("Reactor", "HalfBB", "Cross", "Bolt", "BB"));
+    std::vector<long> chimes;
+    for (int step = 0; step <= 9; ++step) chimes.push_back(Chimes("Bottom_Basket", step));
+    EXPECT_THAT(chimes, ElementsAre(0, 1, 1, 2, 2, 2, 2, 2, 2, 0));
+    EXPECT_EQ(Logged("Step0"), 2);
+    EXPECT_EQ(Logged("Step9"), 1);
+    EXPECT_EQ(Logged("All Steps Completed"), 0);
+
+    const Passage& flange = During("Bottom_Basket", 3);
+    EXPECT_NEAR(flange["BB_3b"].at, 1 + flange["BB_3"].length + 1, kSlack);
+    const Passage& joining = During("Bottom_Basket", 4);
+    EXPECT_THAT(joining.Clips("voice"), ElementsAre("BB_4", "BB_4d", "BB_4b"));
+    EXPECT_NEAR(joining["BB_4d"].at, joining["BB_4"].length + 2 + 1 + 1, kSlack);
+    EXPECT_NEAR(joining["BB_4b"].at, joining["BB_Chime"].at + 1 + 1, kSlack);
+
+    EXPECT_THAT(sim->BB_Assembly->position(), IsNear(vec3(0, 2.9, 0), 1e-4));
+    EXPECT_THAT(sim->BB_Bolts_Movement->blendShapes, Each(0));
+    EXPECT_EQ(sim->BBDirt->bbDirtLeft->material().cleanliness(), 1);
+}
+
+TEST_F(PointerVersion, TheKXTrayDoesEachThingOnceAndEnds) {
+    PlayWithEchoes("kx-tray-pointer");
+
+    EXPECT_THAT(tags,
+                ElementsAre("KX_Start", "MainBeam", "ClosingPlates", "KXPanels", "Thermocouple",
+                            "SplitSetPanel", "SplitSetMainBeam", "SplitSetSR"));
+    std::vector<long> chimes;
+    for (int step = 0; step <= 14; ++step) chimes.push_back(Chimes("KX_Tray", step));
+    EXPECT_THAT(chimes, ElementsAre(0, 4, 2, 2, 2, 4, 1, 1, 2, 1, 2, 2, 2, 1, 1));
+    EXPECT_EQ(Logged("All Steps Completed"), 1);
+
+    EXPECT_THAT(During("KX_Tray", 1).Clips("voice"),
+                ElementsAre("KX_1a", "KX_1b", "KX_1c", "KX_1d", "KX_1e"));
+    const std::vector<std::tuple<int, std::string, double>> automatic{
+        {4, "KX_4a", 2 + 1}, {6, "KX_5a", 2 + 2 + 1 + 2 + 2 + 1}, {7, "KX_7a", 3}, {9, "KX_9a", 3}};
+    for (const auto& [step, clip, after] : automatic) {
+        const Passage& passage = During("KX_Tray", step);
+        EXPECT_NEAR(passage.duration, passage[clip].length + after, kSlack) << clip;
+    }
+    const Passage& cleaning = During("KX_Tray", 14);
+    EXPECT_NEAR(cleaning["KX_14b"].at, cleaning["BB_Chime"].at + 5, kSlack);
+
+    for (const MeshRenderer* piece : MeshRenderer::Running())
+        EXPECT_THAT(piece->blendShapes, Each(0)) << piece->object().name() << " is off its seat";
+    const auto& surfaces = sim->SM_KX_MainBeams->model->nodes.front().primitives;
+    EXPECT_TRUE(std::ranges::any_of(surfaces, [](const Primitive* primitive) {
+        return primitive->surface.shading == Shading::Dirt;
+    })) << "the beams' own stains must fade";
+    EXPECT_EQ(sim->SM_KX_MainBeams->material().cleanliness(), 1);
+}
+
+using KTPlaceholders = ModuleTest;
+
+TEST_F(KTPlaceholders, EachLastsTwoSeconds) {
+    Play("kt-placeholders");
+    for (int step = 0; step < 7; ++step)
+        EXPECT_NEAR(During(fmt::format("KT_Step{}", step), 0).duration, 2, kSlack);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,35 @@
+#include "bake/film.h"
+
+#include "bake/video_writer.h"
+#include "runtime/render/camera.h"
+#include "runtime/runtime.h"
+#include "runtime/xr/scripted_headset.h"
+
+namespace varnel::bake {
+namespace {
+
+constexpr int kWidth = 768;
+constexpr int kHeight = 432;
+
+}  // namespace
+
+void Film(const Node& script, const std::filesystem::path& file) {
+    script.AllowOnly({"length", "set"});
+    const int frames = static_cast<int>(script["length"].Number() * kFramesPerSecond);
+    if (frames < 1) script["length"].Fail("a video needs a length above zero");
+    Object& set = SceneLoader::Get().Instantiate(script["set"]);
+    const Camera* camera = set.FindInChildren<Camera>();
+    if (!camera) script["set"].Fail("a video needs a Camera");
+
+    ScriptedHeadset headset;
+    headset.input.seconds = 1.0F / kFramesPerSecond;
+    WriteVideo(file, frames, [&](int) {
+        Picture picture = headset.Capture(camera->object().pose(), kWidth, kHeight);
+        Runtime::Get().Frame(headset);
+        return picture;
+    });
+    set.Destroy();
+    Runtime::Get().Frame(headset);
+}
+
+}  // namespace varnel::bake
