@@ -96,7 +96,7 @@ TEST_F(Mechanics, ATriggerOfSeveralVolumesKeepsOneRecordOfAHand) {
                              [&](const auto& args) { events += args.Hand ? "hand " : "part "; });
     handler.ExitEvent.Add(&owner, [&] { events += "left "; });
     Shift({0, 0, -0.25});
-    Shift({-0.28, 0, 0});
+    Shift({-0.13, 0, 0});
     EXPECT_EQ(events, "hand ");
     handler.ScaleColliders();
     Wait(0.1);
