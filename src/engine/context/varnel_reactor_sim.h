@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/context/module10_references.h"
-#include "engine/context/module11_references.h"
-#include "engine/context/module3_references.h"
-#include "engine/context/module9_references.h"
 #include "engine/context/basket_references.h"
 #include "engine/context/kx_tray_references.h"
+#include "engine/context/module10_references.h"
+#include "engine/context/module11_references.h"
 #include "engine/context/module3_references.h"
 #include "engine/context/module4_references.h"
 #include "engine/context/module4_single_references.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
+#include "engine/context/module9_references.h"
 #include "engine/context/reactor_context.h"
 #include "engine/interaction/blend_shapes.h"
 
