@@ -1,5 +1,6 @@
 #include "support/module_test.h"
 
+#include "walkthrough/handling.h"
 #include "walkthrough/module_run.h"
 
 namespace varnel {
@@ -56,6 +57,20 @@ void ModuleTest::Play(const std::string& id, std::optional<unsigned> clumsySeed)
     Scene::Get().root().GetInChildren<SimScript>().SimCompleted.Add(&listener, close);
     walkthrough::Recorder recorder(headset, {}, {});
     walkthrough::ModuleRun({simulator, headset, recorder}, simulation, clumsySeed, false).Finish();
+}
+
+void ModuleTest::PlayInto(const std::string& id, size_t internalStep, double seconds) {
+    const Simulation simulation = Simulation::Find(id);
+    simulator.Open(simulation);
+    walkthrough::Recorder recorder(headset, {}, {});
+    walkthrough::ModuleRun({simulator, headset, recorder}, simulation, {}, false)
+        .PlayInto(internalStep, seconds);
+    TakeOverUser();
+}
+
+void ModuleTest::Place(Ref<Interactable> part, Ref<Object> zone) {
+    Await(walkthrough::Do(body, Side::Right, {walkthrough::Job::Place, zone, part}));
+    Wait(0.3);
 }
 
 const Passage& ModuleTest::During(const std::string& step, int index) const {

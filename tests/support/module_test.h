@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/toolkit/interactable.h"
 #include "support/scene_test.h"
 
 namespace varnel {
@@ -40,6 +41,11 @@ protected:
 
     void Play(const std::string& id, std::optional<unsigned> clumsySeed = {});
     const Passage& During(const std::string& step, int index) const;
+    /// Plays until so many seconds into the internal step of this number, counted from 0 through
+    /// all steps, and hands the user over to the test.
+    void PlayInto(const std::string& id, size_t internalStep, double seconds);
+    /// Carries a part to a zone by hand, lets go, and gives it time to glide into its seat.
+    void Place(Ref<Interactable> part, Ref<Object> zone);
 
 private:
     std::map<std::pair<std::string, int>, Passage> passages_;

@@ -23,7 +23,7 @@ Object& SceneTest::Make(const std::string& yaml) {
 void SceneTest::AddUser() {
     Make("{name: Floor, Collider: {box: [6, 0.1, 6], center: [0, -0.05, 0], floor: true}}");
     Make("{PlayerSpawner: {SoloPlayerRig: PlayerRig, SpawnPosition: .}}");
-    moving_ = true;
+    TakeOverUser();
     Wait(0.1);
 }
 

@@ -22,6 +22,8 @@ protected:
     Object& Make(const std::string& yaml);
     /// Puts the user on a floor at the origin, facing -Z, with `body` moving their head and hands.
     void AddUser();
+    /// Has `body` move the head and hands of the user that the scene already has.
+    void TakeOverUser() { moving_ = true; }
 
     /// The first object of that name or id, or one of its components.
     static Object& Named(std::string_view name);

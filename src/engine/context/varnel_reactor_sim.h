@@ -2,6 +2,8 @@
 
 #include "engine/context/basket_references.h"
 #include "engine/context/kx_tray_references.h"
+#include "engine/context/module10_references.h"
+#include "engine/context/module11_references.h"
 #include "engine/context/module3_references.h"
 #include "engine/context/module4_references.h"
 #include "engine/context/module4_single_references.h"
@@ -11,6 +13,7 @@
 #include "engine/context/varnel_reactor_sounds.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
+#include "engine/context/module9_references.h"
 #include "engine/context/reactor_context.h"
 #include "engine/interaction/blend_shapes.h"
 
@@ -30,6 +33,9 @@ class VarnelReactor_Sim :
     public SimScript {
     public Module7References,
     public Module8References,
+    public Module9References,
+    public Module10References,
+    public Module11References,
     public ReactorContext {
 public:
     FIELD(Clip, Blink);

@@ -12,12 +12,6 @@ class M8_S3_Tightening_RV_Panels final : public Module8Step {
                 {sim->M8SplitKey2Sanpzone, sim->M8SplitKey2Highlighter}};
     }
 
-    /// Each key has its origin on the vessel's axis once it is home.
-    void DriveIn(const Ref<Object>& key, Axis axis) {
-        Show(key);
-        Animate(MoveTo(key, axis, 0, 2));
-    }
-
     void OnEnter() override {
         Module8Step::OnEnter();
         for (const Ref<Collider>& collider : sim->M8DisableColliders) collider->SetEnabled(false);
@@ -31,11 +25,12 @@ Task M8_S3_Tightening_RV_Panels::SplitKeyPlace() {
     co_await Place(Keys());
 }
 
+// Each key has its origin on the vessel's axis once it is home.
 Task M8_S3_Tightening_RV_Panels::AutoPlace() {
-    DriveIn(sim->AutoPlaceSplitkeyLeft, X);
-    DriveIn(sim->AutoPlaceSplitkeyRight, X);
-    DriveIn(sim->AutoPlaceSplitkeyForward, Z);
-    DriveIn(sim->AutoPlaceSplitkeyBackward, Z);
+    BringIn(sim->AutoPlaceSplitkeyLeft, X, 0);
+    BringIn(sim->AutoPlaceSplitkeyRight, X, 0);
+    BringIn(sim->AutoPlaceSplitkeyForward, Z, 0);
+    BringIn(sim->AutoPlaceSplitkeyBackward, Z, 0);
     Chime();
     co_await Wait(4500);
     CompleteInternalStep();

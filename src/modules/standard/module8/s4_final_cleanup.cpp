@@ -9,18 +9,11 @@ class M8_S4_Final_Cleanup final : public Module8Step {
 };
 
 Task M8_S4_Final_Cleanup::ClothGrab() {
-    Show(sim->cleaningCloth);
-    sim->cleaningCloth->EnableGrab();
-    co_await sim->cleaningCloth->Grabbed;
-    CompleteInternalStep();
+    co_await TakeCloth();
 }
 
 Task M8_S4_Final_Cleanup::Cleaning() {
-    SetDirt(sim->M8Dirt);
-    co_await Wipe(sim->dirtHandler, sim->progressCircle);
-    Hide(sim->cleaningCloth);
-    Chime();
-    CompleteInternalStep();
+    co_await WipeTray(sim->M8Dirt);
 }
 
 // The module rests here until the user leaves through the menu.

@@ -1,0 +1,92 @@
+#include "engine/context/varnel_reactor_sim.h"
+#include "runtime/toolkit/tracked_rig.h"
+#include "support/module_test.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+using Module11 = ModuleTest;
+
+constexpr size_t kPlacingBeams = 3;
+
+TEST_F(Module11, RunsToItsEndWithEveryClipAndPauseInOrder) {
+    Play("module-11");
+    EXPECT_EQ(Logged("All Steps Completed"), 1);
+
+    const Passage& beams = During("M11_S1_Installing_Main_Beams", 0);
+    EXPECT_THAT(beams.Clips("effects"), ElementsAre("introduction_sfx", "blinking_sfx"));
+    EXPECT_NEAR(beams["blinking_sfx"].at, 2, kSlack);
+    const Passage& rest = During("M11_S2_Installing_Outer_CSG_Panels", 1);
+    EXPECT_THAT(rest.Clips("effects"), ElementsAre("autoplace_vo", "introduction_sfx"));
+    EXPECT_NEAR(rest["introduction_sfx"].at, 1, kSlack);
+    EXPECT_LE(rest["autoplace_vo"].length, 1) << "or the next sound would cut it off";
+    EXPECT_NEAR(rest.duration, 3.5, kSlack);
+
+    struct Narration {
+        std::string step;
+        int index;
+        /// After each clip, in seconds.
+        std::vector<double> pauses;
+    };
+    const Narration narrations[] = {{"M11_S3_Installing_Inner_CSG_Panels", 0, {0, 0, 1}},
+                                    {"M11_S3_Installing_Inner_CSG_Panels", 1, {1}},
+                                    {"M11_S4_Installing_Gaskets", 0, {1, 0, 1, 1, 1, 1, 1}},
+                                    {"M11_S4_Installing_Gaskets", 1, {0}},
+                                    {"M11_S5_Final_Cleanup", 0, {0, 1, 0}},
+                                    {"M11_S5_Final_Cleanup", 1, {0}}};
+    int number = 11;
+    for (const auto& [step, index, pauses] : narrations) {
+        const Passage& passage = During(step, index);
+        ASSERT_EQ(passage.sounds.size(), pauses.size()) << step;
+        for (size_t i = 0; i < pauses.size(); ++i) {
+            const Passage::Sound& clip = passage.sounds[i];
+            const double next = i + 1 < pauses.size() ? passage.sounds[i + 1].at : passage.duration;
+            EXPECT_EQ(clip.clip, fmt::format("Standard_CSG_VO{}", number++));
+            EXPECT_EQ(clip.source, "voice");
+            EXPECT_NEAR(next - clip.at - clip.length, pauses[i], kSlack) << clip.clip;
+        }
+    }
+}
+
+TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
+    PlayInto("module-11", kPlacingBeams, 2.6);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    const AudioSource& effects = *sim.audioManager->sfxAudioSource;
+    const auto seat = [this](const auto& zones, const auto& parts, size_t i) {
+        zones[i]->Snap(*parts[i]);
+        Wait(3);
+        EXPECT_FALSE(parts[i]->grabEnabled());
+        EXPECT_FALSE(zones[i]->running());
+    };
+
+    for (const size_t beam : {0, 1, 2}) {
+        seat(sim.beam_snapzones, sim.main_beams_interactables, beam);
+        EXPECT_THAT(TrackedRig::Local()->feet(), IsNear(sim.spawn_points[beam]->position(), 0.1));
+        EXPECT_TRUE(effects.playing()) << "the blink goes on";
+        EXPECT_FALSE(sim.csg_panels_intractables[0]->running());
+    }
+    seat(sim.beam_snapzones, sim.main_beams_interactables, 3);
+
+    seat(sim.csg_panels_snapzones, sim.csg_panels_intractables, 1);
+    EXPECT_TRUE(sim.csg_panels_intractables[3]->running());
+    EXPECT_FALSE(effects.playing());
+    const long steps = Logged("StepComplete");
+    sim.csg_panels_snapzones[0]->Snap(*sim.csg_panels_intractables[0]);
+    Wait(0.4);
+    EXPECT_FALSE(sim.csg_panels_intractables[0]->grabEnabled());
+    EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
+}
+
+TEST_F(Module11, TheBlinkStopsWhenTheModuleIsLeft) {
+    PlayInto("module-11", kPlacingBeams, 2.6);
+    const Ref<AudioSource> effects = AudioManager::instance->sfxAudioSource;
+    Wait(2);
+    ASSERT_TRUE(effects->playing());
+    simulator.LoadScene("reactor");
+    Wait(2);
+    EXPECT_FALSE(effects->playing());
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,82 @@
+#include "modules/standard/silent_module_test.h"
+
+namespace varnel {
+namespace {
+
+using Module9 = SilentModuleTest;
+
+TEST_F(Module9, PlacesTheRestOnTimeAndInTheirSeats) {
+    Play("module-9");
+
+    const std::string beams = "M9_S1_Installation_Main_and_SecondaryBeams";
+    const std::string sleeve = "M9_S2_Installation_ThermalSleeve_and_TPiece";
+    const std::string panels = "M9_S3_Installation_QuenchTrayPanels";
+    ExpectTimings({{beams, 2, 3, {3}},
+                   {beams, 3, 4, {}},
+                   {beams, 4, 3, {}},
+                   {beams, 5, 3, {2}},
+                   {sleeve, 1, 2, {2}},
+                   {sleeve, 2, 2, {2}},
+                   {sleeve, 5, 0, {0}},
+                   {panels, 1, 5, {5}},
+                   {panels, 2, 3, {3}},
+                   {"M9_S4_Securing_QuenchPanels", 1, 3, {2, 3}},
+                   {"M9_S5_Installing_QuenchManway", 0, 2, {}},
+                   {"M9_S6_FinalCleanup", 0, 2, {}}});
+    EXPECT_EQ(During("M9_S0_Introduction", 0).sounds.size(), 4 + 1) << "the last page chimes twice";
+
+    const std::tuple<Ref<Object>, Axis, double> seats[] = {
+        {sim().AutoPlacedSecondaryBeams, Y, 0},
+        {sim().AutoPlacedClosingPlatesMainBeam, Y, 17.217},
+        {sim().AutoPlacedClosingPlateSecondaryBeam, Y, 17.216},
+        {sim().AutoPlacedTapeGasket, Y, 17.223},
+        {sim().AutoPlacedNuts1, Y, 17.1284},
+        {sim().AutoPlacedNuts2, X, 1.4416},
+        {sim().AutoplacedBolts1, Y, 17.1942},
+        {sim().AutoPlacedBolts2, Y, 17.0661},
+        {sim().AutoPlacedBolts3, X, 1.3795},
+        {sim().AutoPlacedBolts4, X, 1.5068},
+        {sim().AutoPlacedSKTpiece, Y, 0},
+        {sim().AutoPlacedQuenchPanel.back(), Y, 17.247},
+        {sim().AutoPlacedQuenchPanelMod9, Y, 17.247},
+        {sim().AutoPlacedSKQuechPanel, Y, 0}};
+    for (const auto& [parts, axis, seat] : seats) {
+        EXPECT_TRUE(parts->active()) << seat;
+        EXPECT_NEAR(parts->position()[axis], seat, 1e-4);
+    }
+}
+
+TEST_F(Module9, TheOuterPanelsGoInInEitherOrderWithNoLateTeleport) {
+    constexpr size_t kOuterPanels = 13;
+    struct Case {
+        bool leftFirst;
+        double gap;
+        int teleportsBetween;
+    };
+    for (const auto [leftFirst, gap, teleportsBetween] :
+         {Case{true, 2, 1}, Case{true, 0.5, 0}, Case{false, 2, 0}}) {
+        SCOPED_TRACE(fmt::format("left first: {}, {} s apart", leftFirst, gap));
+        PlayInto("module-9", kOuterPanels, 2.1);
+        Owner listener;
+        int teleports = 0;
+        sim().instantTeleporter->Teleported.Add(&listener, [&] { ++teleports; });
+        const auto lay = [](bool left) {
+            left ? sim().OuterQuenchLeftSnapzone->Snap(*sim().OuterQuenchLeft)
+                 : sim().OuterQuenchRightSnapzone->Snap(*sim().OuterQuenchRight);
+        };
+
+        lay(leftFirst);
+        Wait(gap);
+        EXPECT_TRUE(
+            (leftFirst ? sim().OuterQuenchRightSnapzone : sim().OuterQuenchLeftSnapzone)->open());
+        lay(!leftFirst);
+        Wait(0.4);
+        EXPECT_THAT(SnapZone::Running(), testing::IsEmpty());
+        EXPECT_EQ(teleports, teleportsBetween);
+        Wait(3);
+        EXPECT_EQ(teleports, teleportsBetween + 1) << "only the one back to the manway follows";
+    }
+}
+
+}  // namespace
+}  // namespace varnel
