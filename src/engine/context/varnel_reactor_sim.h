@@ -9,8 +9,6 @@
 #include "engine/context/module4_single_references.h"
 #include "engine/context/module5_references.h"
 #include "engine/context/module6_references.h"
-#include "engine/context/sim_script.h"
-#include "engine/context/varnel_reactor_sounds.h"
 #include "engine/context/module7_references.h"
 #include "engine/context/module8_references.h"
 #include "engine/context/module9_references.h"
@@ -30,7 +28,6 @@ class VarnelReactor_Sim :
     public Module4SingleReferences,
     public Module5References,
     public Module6References,
-    public SimScript {
     public Module7References,
     public Module8References,
     public Module9References,

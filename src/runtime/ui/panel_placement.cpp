@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSlack = 0.3F;
 constexpr float kStandingStill = 0.2F;
+constexpr float kLookingStill = 30;
 constexpr float kOutOfMind = 115;
 constexpr float kJump = 1;
 // So far in one frame is a teleport, which the panel follows however short it is.
@@ -36,8 +37,9 @@ void StayNearUser::OnLateUpdate() {
     const float moved = settledFor_ ? glm::distance(*settledFor_, head.position) : kInfinity;
     const vec3 ahead = Euler({0, Heading(head.rotation), 0}) * kForward;
     const float step = glm::distance(std::exchange(lastHead_, head.position), head.position);
-    following_ =
-        moved > kSlack || step > kHop || (following_ && step > kStandingStill * FrameTime());
+    const float turn = AngleBetween(std::exchange(lastAhead_, ahead), ahead);
+    const bool still = step <= kStandingStill * FrameTime() && turn <= kLookingStill * FrameTime();
+    following_ = moved > kSlack || step > kHop || (following_ && !still);
     if (following_ || AngleBetween(ahead, Flat(goal_ - head.position)) > kOutOfMind) {
         settledFor_ = head.position;
         goal_ = Place(head);

@@ -23,6 +23,7 @@ private:
     std::optional<vec3> settledFor_;
     vec3 goal_{0};
     vec3 lastHead_{0};
+    vec3 lastAhead_ = kForward;
     /// Set from when the user sets off until they stand still again.
     bool following_ = false;
 };
