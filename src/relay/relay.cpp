@@ -32,6 +32,11 @@ void Relay::Serve(std::chrono::milliseconds wait) {
     transport_.Flush();
 }
 
+bool Relay::Idle() const {
+    return std::ranges::all_of(
+        clients_, [&](const auto& entry) { return transport_.Backlog(entry.first) == 0; });
+}
+
 void Relay::Handle(const Transport::News& news) {
     if (news.kind == Transport::News::Received) {
         const auto client = clients_.find(news.peer);

@@ -30,6 +30,8 @@ public:
 
     /// Handles what has arrived, after waiting at most so long for the first of it.
     void Serve(std::chrono::milliseconds wait = {});
+    /// Whether every client has confirmed all that it was sent.
+    bool Idle() const;
     uint16_t port() const { return transport_.port(); }
 
 private:

@@ -2,8 +2,8 @@
 
 #include "runtime/xr/openxr/openxr_headset.h"
 #include "support/scene_test.h"
-#include "support/temporary_folder.h"
 #include "test_runtime/device.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 

@@ -8,7 +8,7 @@
 #include "platform/secure_data_manager.h"
 #include "runtime/io/preference_file.h"
 #include "support/scene_test.h"
-#include "support/temporary_folder.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/simulator.h"
-#include "support/temporary_folder.h"
 #include "support/test_platform.h"
 #include "walkthrough/menu_user.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "local_platform/service.h"
-#include "support/temporary_folder.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 

@@ -3,7 +3,7 @@
 #include "engine/interaction/blend_shapes.h"
 #include "runtime/audio/clip.h"
 #include "support/scene_test.h"
-#include "support/temporary_folder.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "walkthrough/menu_run.h"
+#include "walkthrough/session_run.h"
 
 namespace varnel::walkthrough {
 namespace {
@@ -16,6 +17,7 @@ struct Options {
     std::string trace;
     std::string shots;
     std::optional<unsigned> clumsy;
+    SessionPlan session;
     bool list = false;
     bool leave = false;
 };
@@ -23,6 +25,14 @@ struct Options {
 void Run(const Options& options) {
     Settings settings = options.config.empty() ? Settings() : Settings::Load(options.config);
     if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
+    if (SessionPlan plan = options.session; plan.participants > 0) {
+        plan.id = options.id;
+        plan.settings = settings;
+        plan.trace = options.trace;
+        plan.shots = options.shots;
+        PlaySession(plan);
+        return fmt::print("{} was played in a session of {}\n", plan.id, plan.participants);
+    }
     Simulator simulator(settings, SoundOutput::None);
     if (options.list) {
         for (const Simulation& simulation : Simulation::All()) fmt::print("{}\n", simulation.id);
@@ -72,6 +82,22 @@ int main(int argc, char** argv) {
     login->add_option("--password", options.credentials.password, "For the login by user name");
     login->add_option("--otp", options.credentials.otp, "For registering this device");
     login->add_option("--pin", options.credentials.pin, "For the login by device");
+    using varnel::walkthrough::Victim;
+    auto* session = app.add_option_group("For a session");
+    auto* together =
+        session
+            ->add_option("--participants", options.session.participants,
+                         "Play with a trainer and trainees, each in a process of their own")
+            ->check(CLI::Range(2, options.session.kMostParticipants))
+            ->excludes(app.get_option("--clumsy"), app.get_option("--leave"));
+    session->add_flag("--lossy", options.session.lossy, "Lose 5% and delay by 100 ms each way")
+        ->needs(together);
+    const std::map<std::string, Victim> victims{
+        {"trainee", Victim::Trainee}, {"trainer", Victim::Trainer}, {"relay", Victim::Relay}};
+    session->add_option("--kill", options.session.victim, "Kill one while a part is in a hand")
+        ->transform(CLI::CheckedTransformer(victims).description(""))
+        ->type_name("trainee|trainer|relay")
+        ->needs(together);
     CLI11_PARSE(app, argc, argv);
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {

@@ -64,6 +64,10 @@ void ModuleRun::PlayInto(size_t internalStep, double seconds) {
         Frame();
 }
 
+void ModuleRun::PlayUntil(const std::function<bool()>& done) {
+    while (!done()) Frame();
+}
+
 void ModuleRun::OnEntered(const StepScriptBase& step, int index) {
     if (!entryTimes_.empty()) Shoot("ends");
     entryTimes_.push_back(lastProgress_ = Now());

@@ -28,7 +28,9 @@ public:
     void Finish();
     /// Plays until so many seconds after entering the internal step of this number, counted from 0.
     void PlayInto(size_t internalStep, double seconds);
+    void PlayUntil(const std::function<bool()>& done);
 
+    Trainee& trainee() { return trainee_; }
     /// When each internal step so far was entered.
     const std::vector<double>& entryTimes() const { return entryTimes_; }
 

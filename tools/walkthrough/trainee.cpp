@@ -21,6 +21,10 @@ Trainee::Trainee(Body& body, std::optional<unsigned> clumsySeed)
 Task Trainee::Work() {
     for (;;) {
         co_await Delay(kGlanceTime);
+        if (onlyStarts && !FindButton("Start")) {
+            body_.StepBack();
+            continue;
+        }
         if (FindJobs().empty()) {
             body_.StepBack();
             if (clumsy_ && Chance(0.03F)) co_await Fidget();

@@ -16,6 +16,8 @@ public:
 
     /// Raised when they have looked the scene over and are about to do a job.
     Event<> AboutToWork;
+    /// As a trainer does, they press the start button and then only watch.
+    bool onlyStarts = false;
 
 private:
     Task Work();

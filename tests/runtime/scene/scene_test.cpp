@@ -1,7 +1,7 @@
 #include "support/scene_test.h"
 
 #include "runtime/render/mesh_renderer.h"
-#include "support/temporary_folder.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {

@@ -1,0 +1,216 @@
+#include "engine/context/sim_script.h"
+#include "engine/context/simulation_catalog.h"
+#include "net/interactable_event_sync.h"
+#include "net/net_ownership_transfer.h"
+#include "net/player.h"
+#include "runtime/toolkit/tracked_rig.h"
+#include "support/menu_test.h"
+#include "support/test_relay.h"
+
+namespace varnel {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using wire::Failure;
+
+constexpr ViewId kSimulation = wire::kViewsPerParticipant;
+constexpr ViewId kThirdRig = 3 * wire::kViewsPerParticipant;
+
+// The program at its menu, with a real relay. The other participants are bare clients.
+class SessionTest : public MenuTest {
+protected:
+    void Open(const walkthrough::Credentials& who) {
+        Start();
+        Multiplayer::Get().relay = relay->address();
+        Input::Get().Received.Add(&owner, [this] {
+            if (relay) relay->Exchange();
+        });
+        user().LogIn(who);
+        user().Press("Multiplayer");
+    }
+
+    void Join(const std::string& code) {
+        user().WaitForScreen(joinSession);
+        user().Type("Room code", code);
+        user().Press("Join");
+    }
+
+    void ExpectError(Failure failure, e_ScreenNames screen) {
+        user().WaitUntil("the error", [&] { return ShowsError() && Shows(screen); });
+        EXPECT_THAT(Texts(), Contains(Describe(failure)));
+    }
+
+    template <class T>
+    static std::vector<T*> All() {
+        return Scene::Get().root().FindAll<T>(Hidden::Include);
+    }
+
+    static std::vector<std::string> TextsInScene() {
+        std::vector<std::string> texts;
+        for (const Text* text : Scene::Get().root().FindAll<Text>()) texts.push_back(text->text);
+        return texts;
+    }
+
+    static int32_t ViewsOf(const std::string& name) {
+        Object& holder = Scene::Get().Create("Sample");
+        holder.SetActive(false);
+        holder.Destroy();
+        SceneLoader::Get().Instantiate(Template{"PlayerRig"},
+                                       {.parent = &holder, .id = "PlayerRig"});
+        const Object& made = SceneLoader::Get().Instantiate(Template{name}, {.parent = &holder});
+        return static_cast<int32_t>(made.FindAll<NetView>(Hidden::Include).size());
+    }
+
+    void Say(RelayLink& client, wire::Message message) {
+        client.Send({std::move(message)});
+        relay->meanwhile = [this] { Frame(); };
+        relay->Settle();
+        relay->meanwhile = nullptr;
+        user().Wait(0.2);
+    }
+
+    /// The user joins the room of a trainer, who has the bottom basket in it and a rig.
+    RelayLink& JoinBasket() {
+        Open(kTrainee);
+        const std::string basket = Simulation::Find("bottom-basket").simTemplate.name;
+        const int32_t views = ViewsOf(basket);
+        rigViews = ViewsOf("PlayerRig");
+        trainersRig = kSimulation + views;
+        RelayLink& trainer = relay->Enter("ABC123", true, static_cast<int>(e_UserRole::trainer));
+        Say(trainer, wire::Load{"reactor"});
+        Say(trainer, wire::Spawn{basket, false, 1, kSimulation, views});
+        Say(trainer, wire::Spawn{"PlayerRig", true, 1, trainersRig, rigViews});
+        Say(trainer, wire::Call{trainersRig, "UpdateUserNameRPC", {std::string("Tara")}, true});
+        Join("abc123");
+        user().WaitUntil("the trainer", [] { return All<Player>().size() == 2; });
+        user().Wait(0.2);
+        return trainer;
+    }
+
+    RelayLink& AddThird() {
+        RelayLink& third = relay->Enter("ABC123", false, static_cast<int>(e_UserRole::trainer));
+        Say(third, wire::Spawn{"PlayerRig", true, 1, kThirdRig, rigViews});
+        return third;
+    }
+
+    std::optional<TestRelay> relay{std::in_place};
+    Owner owner;
+    int32_t rigViews = 0;
+    ViewId trainersRig = kNoView;
+};
+
+TEST_F(SessionTest, AWrongCodeAnUnknownSceneAndADeadRelayLeadBackToTheJoinScreen) {
+    Open(kTrainee);
+    Join("ABC123");
+    ExpectError(Failure::NoSuchRoom, joinSession);
+
+    Say(relay->Enter("ABC123", true), wire::Load{"../scenes/reactor"});
+    user().Press("Join");
+    ExpectError(Failure::OtherContent, joinSession);
+
+    relay.reset();
+    user().Press("Join");
+    ExpectError(Failure::Unreachable, joinSession);
+}
+
+TEST_F(SessionTest, ATrainerGetsPastACodeInUseAndHoldsTwoSessions) {
+    Open(kTrainer);
+    const Simulation basket = Simulation::Find("bottom-basket");
+    for (const bool first : {true, false}) {
+        user().Pick(basket.name);
+        user().WaitForScreen(startSession);
+        if (first) {
+            const std::vector<std::string> texts = Texts();
+            relay->Enter(*(std::ranges::find(texts, "Room code") + 1), true);
+            user().Press("Start");
+            ExpectError(Failure::RoomExists, startSession);
+        }
+        user().Press("Start");
+        user().WaitUntil("the simulation", [] { return !All<SimScript>().empty(); });
+        user().Wait(1);
+        const std::string code = Multiplayer::Get().roomName();
+        EXPECT_THAT(Texts(), testing::IsEmpty());
+        EXPECT_THAT(TextsInScene(), Contains(testing::HasSubstr(code)));
+        RelayLink& guest = relay->Connect();
+        Say(guest, wire::Enter{code});
+        EXPECT_EQ(TestRelay::Take<wire::Spawn>(guest).size(), 2U);
+
+        user().Exit();
+        relay->Until([&] { return !TestRelay::Take<wire::Left>(guest).empty(); });
+        user().Press("Multiplayer");
+    }
+}
+
+TEST_F(SessionTest, ATraineeIsNotLeftInAnEmptySceneWhenTheTrainerDropsOut) {
+    Open(kTrainee);
+    RelayLink& trainer = relay->Enter("ABC123", true);
+    Say(trainer, wire::Load{"reactor"});
+    Join("ABC123");
+    user().WaitUntil("the scene", [] { return SceneLoader::Get().sceneName() == "reactor"; });
+    relay->Disconnect(trainer);
+    ExpectError(Failure::NoSuchRoom, simList);
+}
+
+TEST_F(SessionTest, OnlyTheRightParticipantStartsNamesAndSpawns) {
+    RelayLink& trainer = JoinBasket();
+    const TrackedRig* own = TrackedRig::Local();
+    RelayLink& third = AddThird();
+    int starts = 0;
+    All<SimScript>().at(0)->SimStarted.Add(&owner, [&] { ++starts; });
+
+    Say(third, wire::Call{kSimulation, "StartSimRPC"});
+    Say(third, wire::Call{trainersRig, "UpdateUserNameRPC", {std::string("Forged")}});
+    Say(third, wire::Call{kThirdRig, "UpdateUserNameRPC", {std::string("Eve")}});
+    const size_t objects = Scene::Get().root().children().size();
+    Say(trainer, wire::Spawn{"cloth", false, 1, trainersRig + rigViews, 0});
+    EXPECT_EQ(Scene::Get().root().children().size(), objects);
+    EXPECT_EQ(starts, 0);
+    EXPECT_THAT(TextsInScene(), testing::IsSupersetOf({"Tara (Trainer)", "Eve"}));
+    EXPECT_THAT(TextsInScene(), Not(Contains(testing::HasSubstr("ABC123"))));
+    EXPECT_EQ(TrackedRig::Local(), own);
+
+    Say(trainer, wire::Call{kSimulation, "StartSimRPC"});
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(SessionTest, ATouchLocksAPartApartFromItsStepUntilItsHolderHasGone) {
+    RelayLink& trainer = JoinBasket();
+    RelayLink& third = AddThird();
+    Object& object = All<NetOwnershipTransfer>().at(0)->object();
+    for (Object* shown = &object; shown; shown = shown->parent()) shown->SetActive(true);
+    Interactable& part = object.Get<Interactable>();
+    const ViewId view = object.Get<NetView>().id();
+    const auto touch = [&](RelayLink& who) {
+        Say(who, wire::Keep{view, true});
+        Say(who, wire::Call{view, "DisableGrab"});
+    };
+
+    part.DisableGrab();
+    touch(trainer);
+    EXPECT_FALSE(part.touchable());
+    Say(third, wire::Call{view, "EnableGrab"});
+    EXPECT_FALSE(part.touchable()) << "only its holder ends the lock";
+    Say(trainer, wire::Call{view, "EnableGrab"});
+    Say(trainer, wire::Keep{view, false});
+    EXPECT_TRUE(part.touchable());
+    EXPECT_FALSE(part.grabbable()) << "the step's lock stays";
+
+    part.EnableGrab();
+    touch(third);
+    Say(third, wire::State{view, 2, true, {{vec3(1, 2, 3), kNoRotation}}});
+    Say(third, wire::State{view, 1, true, {{vec3(0), kNoRotation}}});
+    EXPECT_LT(glm::distance(object.position(), vec3(1, 2, 3)), 1e-4F);
+    const Interactor* hand = nullptr;
+    object.Get<InteractableEventSync>().Grabbed.Add(&owner, [&](Interactor& by) { hand = &by; });
+    Say(third, wire::Call{view, "OnGrabRPC", {kThirdRig + 1}});
+    EXPECT_EQ(hand, NetView::Find(kThirdRig + 1)->object().Find<Interactor>());
+    EXPECT_FALSE(part.grabbable());
+
+    relay->Disconnect(third);
+    user().WaitUntil("the avatar to go", [] { return All<Player>().size() == 2; });
+    EXPECT_TRUE(part.grabbable());
+}
+
+}  // namespace
+}  // namespace varnel
