@@ -2,7 +2,7 @@
 
 #include "bake/video_writer.h"
 #include "support/scene_test.h"
-#include "support/temporary_folder.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {
