@@ -1,15 +1,10 @@
 #include "engine/context/module_environment_manager.h"
 
-#include "platform/platform.h"
 #include "support/scene_test.h"
+#include "support/stand_in_menu.h"
 
 namespace varnel {
 namespace {
-
-class StandInMenu : public MenuController {
-    void BackToMainMenu() override {}
-};
-REGISTER_TYPE(StandInMenu);
 
 class ModuleEnvironment : public SceneTest {
 protected:

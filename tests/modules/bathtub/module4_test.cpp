@@ -130,7 +130,7 @@ TEST_F(Module4, AsASingleStepKeepsItsClipsAndWaitsInOrder) {
                 kSlack);
     EXPECT_NEAR(video.sounds.back().at, video.duration - 3, kSlack) << "the bar's chime";
     EXPECT_THAT(During("Module4", 6).Clips("voice"), ElementsAre(BMI(15), BMI(16)));
-    EXPECT_THAT(sim().ClothObj->position(), IsNear(vec3(-0.509, 10.428, -0.718), 1e-4));
+    EXPECT_TRUE(sim().ClothObj->Get<Interactable>().grabbed()) << "the cloth comes last, in reach";
 }
 
 TEST_F(Module4, AsASingleStepAClumsyTraineeLeavesAFinishedInsert) {

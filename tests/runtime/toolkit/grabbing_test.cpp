@@ -13,7 +13,7 @@ protected:
             children:
               - {use: grabbable, name: clamp, model: rv_tray/clamp, at: [0.3, 1, -0.4], turn: [0, 30, 0]}
               - {use: ghost, id: mark, name: mark, model: rv_tray/clamp, active: true}
-              - id: right
+              - id: fitting
                 at: [-0.3, 1, -0.5]
                 Collider: &near {sphere: 0.12, trigger: true}
                 SnapZone: {accepts: rv_tray/clamp, ghost: mark}
@@ -47,7 +47,7 @@ TEST_F(Grabbing, TheGripHasItsThresholdsAndThePartDoesNotJump) {
 }
 
 TEST_F(Grabbing, OnlyTheFittingZoneTakesAPartAndOnlyWhenItIsLetGo) {
-    SnapZone& zone = Named<SnapZone>("right");
+    SnapZone& zone = Named<SnapZone>("fitting");
     std::string events;
     zone.Entered.Add(&owner, [&] { events += "entered "; });
     zone.Snapped.Add(&owner, [&] { events += "snapped "; });
@@ -84,7 +84,7 @@ TEST_F(Grabbing, AStepMayHideAndLockThingsFromInsideTheirEvents) {
     EXPECT_EQ(walkthrough::HandHolding(), std::nullopt);
 
     part.object().SetActive(true);
-    SnapZone& zone = Named<SnapZone>("right");
+    SnapZone& zone = Named<SnapZone>("fitting");
     zone.Snapped.Add(&owner, [&] {
         part.DisableGrab();
         zone.Unsnap();

@@ -1,0 +1,7 @@
+#include "support/stand_in_menu.h"
+
+namespace varnel {
+
+REGISTER_TYPE(StandInMenu);
+
+}  // namespace varnel
