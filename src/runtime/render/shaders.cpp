@@ -174,7 +174,8 @@ out vec4 fragment;
 void main() {
     vec4 map = texture(colorMap, texel);
     float pixel = max(length(fwidth(point)) * 0.7, 1e-6);
-    float glyphEdge = max(fwidth(map.r), 1e-4);
+    // How much a letter's distance field, which spans twelve texels, changes over one pixel.
+    float glyphEdge = max(length(fwidth(texel) * vec2(textureSize(colorMap, 0))) * 0.7 / 12.0, 1e-4);
     float radius = quadShape.y;
     vec4 color = quadColor;
     if (quadShape.x == 2.0) {
