@@ -23,6 +23,7 @@ protected:
     void Open(const walkthrough::Credentials& who) {
         Start();
         Multiplayer::Get().relay = relay->address();
+        relay->meanwhile = [] { Multiplayer::Get().KeepAlive(); };
         Input::Get().Received.Add(&owner, [this] {
             if (relay) relay->Exchange();
         });
@@ -64,9 +65,7 @@ protected:
 
     void Say(RelayLink& client, wire::Message message) {
         client.Send({std::move(message)});
-        relay->meanwhile = [this] { Frame(); };
         relay->Settle();
-        relay->meanwhile = nullptr;
         user().Wait(0.2);
     }
 

@@ -2,12 +2,15 @@
 
 #include "platform/platform.h"
 #include "runtime/multiplayer/multiplayer.h"
+#include "runtime/toolkit/tracked_rig.h"
 
 namespace varnel {
 namespace {
 
 // In bytes. It keeps the call within a message.
 constexpr size_t kLongestUserName = 128;
+// From the user's eyes to the avatar's neck, in metres.
+constexpr float kTooNear = 0.5F;
 
 }  // namespace
 
@@ -33,6 +36,17 @@ void NetAvatarRenderPolicy::OnStart() {
     if (!IsTrainers()) return;
     renderer->model = trainerMesh;
     renderer->SetSharedMaterial(*trainerMaterial);
+}
+
+// Participants are sent to the same anchors, and would look out from inside each other.
+void NetAvatarRenderPolicy::OnUpdate() {
+    const TrackedRig* user = TrackedRig::Local();
+    if (netView->IsMine() || !user) return;
+    const bool inTheWay =
+        glm::distance(user->head->position(), renderer->object().position()) < kTooNear;
+    if (std::exchange(inTheWay_, inTheWay) == inTheWay) return;
+    for (MeshRenderer* part : object().FindAll<MeshRenderer>()) part->SetEnabled(!inTheWay);
+    namePlate->SetActive(!inTheWay);
 }
 
 void NetAvatarRenderPolicy::UpdateUserNameRPC(const NetCall& call) {

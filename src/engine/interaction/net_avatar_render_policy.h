@@ -19,6 +19,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void UpdateUserNameRPC(const NetCall& call);
@@ -27,6 +28,7 @@ private:
     Ref<NetView> netView;
     Ref<MeshRenderer> renderer;
     Ref<FollowTransforms> followTransforms;
+    bool inTheWay_ = false;
 };
 
 }  // namespace varnel
