@@ -11,7 +11,7 @@ constexpr float kLongestFrame = 0.25F;
 }  // namespace
 
 Runtime::Runtime(std::vector<std::filesystem::path> contentFolders, SoundOutput sound)
-    : content_(std::move(contentFolders)), mixer_(sound) {}
+    : content_(std::move(contentFolders)), mixer_(sound), recorder_(sound == SoundOutput::Device) {}
 
 void Runtime::Frame(Headset& headset) {
     const InputFrame input = headset.Poll();

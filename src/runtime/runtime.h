@@ -11,6 +11,7 @@
 #include "runtime/physics/physics.h"
 #include "runtime/scene/scene.h"
 #include "runtime/scene/scene_loader.h"
+#include "runtime/voice/recorder.h"
 #include "runtime/xr/headset.h"
 
 namespace varnel {
@@ -34,6 +35,7 @@ private:
     Tweener tweener_;
     Input input_;
     Mixer mixer_;
+    Recorder recorder_;
     Physics physics_;
     SceneLoader loader_;
     Multiplayer multiplayer_;

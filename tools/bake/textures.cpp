@@ -108,11 +108,24 @@ Color Grime(vec2 p) {
     return {vec3(Stain(p)), glm::clamp(2.2F * Noise(p, {4, 4}, 5) - 0.6F, 0.0F, 1.0F)};
 }
 
+// A loudspeaker with two waves, on a green disc; it does not tile.
+Color Speaking(vec2 p) {
+    const auto inside = [](float depth) { return glm::clamp(0.5F + depth * kSize, 0.0F, 1.0F); };
+    const vec2 q(p.x - 0.5F, std::abs(p.y - 0.5F));
+    const float horn = std::min({q.x + 0.3F, -q.x, std::max(0.09F, q.x + 0.25F) - q.y});
+    const float radius = glm::length(q + vec2(0.04F, 0));
+    const float waves =
+        std::min(0.028F - std::abs(std::abs(radius - 0.25F) - 0.07F), q.x + 0.04F - q.y);
+    return {glm::mix(vec3(0.09F, 0.62F, 0.3F), vec3(1), inside(std::max(horn, waves))),
+            inside(0.48F - glm::length(q))};
+}
+
 const std::map<std::string, Color (*)(vec2)> kPatterns{
     {"braid", Braid},           {"brushed", Brushed}, {"charred", Charred},
     {"graduated", Graduated},   {"grime", Grime},     {"mottled", Mottled},
     {"perforated", Perforated}, {"slots", Slots},     {"stain", Stain},
-    {"weathered", Weathered},   {"weave", Weave},     {"wood", Wood}};
+    {"weathered", Weathered},   {"weave", Weave},     {"wood", Wood},
+    {"speaking", Speaking}};
 
 }  // namespace
 

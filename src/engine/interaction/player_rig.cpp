@@ -1,6 +1,7 @@
 #include "engine/interaction/player_rig.h"
 
 #include "net/player_spawner.h"
+#include "platform/platform.h"
 #include "runtime/core/clock.h"
 
 namespace varnel {
@@ -19,6 +20,10 @@ void PlayerRig::FillReferences() {
             fadeController = object().GetInChildren<FadeController>(Hidden::Include);
         if (!teleporterFacade)
             teleporterFacade = object().GetInChildren<Teleporter>(Hidden::Include);
+        if (!voiceView && InSession()) {
+            voiceView = object().Get<VoiceView>();
+            voiceView->recorderInUse = &Recorder::Get();
+        }
         log::Info("Done!");
     } catch (const Error&) {
         log::Error("Failed to fill references properly");

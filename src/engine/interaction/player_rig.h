@@ -5,6 +5,7 @@
 #include "runtime/toolkit/interactor.h"
 #include "runtime/toolkit/pointer.h"
 #include "runtime/toolkit/teleporter.h"
+#include "runtime/voice/voice_view.h"
 
 namespace varnel {
 
@@ -25,6 +26,8 @@ public:
     FIELD(Ref<Pointer>, LeftCurvedPointer);
     FIELD(Ref<MeshRenderer>, hands);
     FIELD(float, teleportWaitTime, 1.0F);
+    /// In a session it is found on the rig, and given the recorder.
+    FIELD(Ref<VoiceView>, voiceView);
 
     const Ref<Pointer>& rightStraightPointer() const { return RightStraightPointer; }
     const Ref<Pointer>& lefttStraightPointer() const { return LeftStraightPointer; }
