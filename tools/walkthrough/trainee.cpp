@@ -11,6 +11,12 @@ constexpr float kGlanceTime = 0.2F;
 constexpr float kReactionTime = 0.8F;
 constexpr float kDawdlingTime = 16;
 
+// A checklist is each participant's own, so even one who only watches has to page through it.
+bool HasPageToTurn() {
+    return std::ranges::any_of(FindJobs(),
+                               [](const Job& job) { return job.target->tag() == "Next"; });
+}
+
 }  // namespace
 
 Trainee::Trainee(Body& body, std::optional<unsigned> clumsySeed)
@@ -21,7 +27,7 @@ Trainee::Trainee(Body& body, std::optional<unsigned> clumsySeed)
 Task Trainee::Work() {
     for (;;) {
         co_await Delay(kGlanceTime);
-        if (onlyStarts && !FindButton("Start")) {
+        if (onlyStarts && !FindButton("Start") && !HasPageToTurn()) {
             body_.StepBack();
             continue;
         }
