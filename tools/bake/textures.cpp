@@ -1,5 +1,6 @@
 #include "bake/textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
