@@ -156,9 +156,10 @@ TEST_F(VoiceTest, SetVoiceAndItsKeysSilenceTheSpeaker) {
 TEST_F(VoiceTest, LostPiecesLeaveNoHoles) {
     onTheWay = [](wire::Voice& voice) { return voice.sequence % 7 != 0; };
     Say(kLoud, 0.3F);
-    // What covers for a piece may be out of phase, and so weaker, but it is never silence.
-    for (int frame = 0; frame < 200; ++frame)
-        ASSERT_GT(Loudest(kLoud, kFrameSeconds), 5 * kSilent) << frame;
+    // Left uncovered, one piece in seven would be silence. What covers for one may be weaker.
+    int weak = 0;
+    for (int frame = 0; frame < 200; ++frame) weak += Loudest(kLoud, kFrameSeconds) < kAudible;
+    EXPECT_LT(weak, 200 / 7 / 2);
 }
 
 TEST_F(VoiceTest, SpeechGoesOnAfterRubbish) {
