@@ -17,6 +17,8 @@ constexpr float kFollowRate = 18;
 constexpr vec3 kRestingPlace{0.27F, -0.24F, -0.5F};
 constexpr float kHoverAboveSeat = 0.04F;
 constexpr float kFingerGap = 0.05F;
+// A quick click is as good as a held button: the finger goes all the way in, in this long.
+constexpr float kShortestPush = 0.3F;
 constexpr int kDriveSamples = 64;
 
 // Palm down and fingers away, as one reaches for something on a table.
@@ -59,6 +61,7 @@ Controller CursorGuide::GuideHand(const Pose& head, const Ray& cursor, bool pres
     const Interactor* hand = Interactor::OnSide(Side::Right);
     if (!hand) return {.tracked = true, .palm = head * Pose{kRestingPlace}, .aim = head};
 
+    pushLeft_ = std::max(0.0F, pushLeft_ - seconds);
     const Interactable* held = hand->held();
     const Pose wanted =
         origin().Inverse() * (held ? Carry(cursor, *hand) : Approach(head, cursor, *hand, pressed));
@@ -108,10 +111,11 @@ Pose CursorGuide::Approach(const Pose& head, const Ray& cursor, const Interactor
         return {hit->point, Reaching(head)};
     }
     if (use_ == Use::Push && push) {
+        if (pressed && !wasPressed_) pushLeft_ = kShortestPush;
+        const float gap = pressed || pushLeft_ > 0 ? 0.004F : kFingerGap;
         const Object& button = hit->collider->object();
-        const Pose finger{
-            hit->collider->pose().position - button.forward() * (pressed ? 0.004F : kFingerGap),
-            button.rotation() * Euler({10, 15, 70})};
+        const Pose finger{hit->collider->pose().position - button.forward() * gap,
+                          button.rotation() * Euler({10, 15, 70})};
         const vec3 tip = hand.object().pose().Inverse() * hand.fingertip->pose().position;
         return finger * Pose{-tip};
     }

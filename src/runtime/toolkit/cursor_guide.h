@@ -23,6 +23,8 @@ private:
 
     Use use_ = Use::Point;
     bool wasPressed_ = false;
+    /// How much longer the finger goes on pushing a button that was clicked.
+    float pushLeft_ = 0;
     float grabDistance_ = 0;
     /// The point under the cursor.
     vec3 target_{0};

@@ -1,5 +1,6 @@
 #include "engine/ui/instruction_panel.h"
 #include "engine/ui/persistent_menu_handler.h"
+#include "runtime/toolkit/cursor_guide.h"
 #include "runtime/ui/input_field.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/hands_test.h"
@@ -41,6 +42,36 @@ TEST_F(Panels, AFingerPressesFromTheFrontOnlyAndNotWhileItCarries) {
         Shift(way);
     Take("key");
     Poke("Go");
+    EXPECT_EQ(Logged("Action : go"), 1);
+}
+
+// At a desk a click may be over within a frame, long before the finger has reached the button.
+// Here the mouse alone moves the hand.
+TEST_F(SceneTest, AQuickClickOfTheMousePushesAFingersButtonHome) {
+    Make("{Collider: {box: [6, 0.1, 6], center: [0, -0.05, 0], floor: true}}");
+    Make("{PlayerSpawner: {SoloPlayerRig: PlayerRig, SpawnPosition: .}}");
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        children:
+          - {use: ui/touch_button, label: Go, at: [0, 1.5, -0.45], scale: 0.001, onPress: {call: log.Displaythis, with: go}})");
+    CursorGuide guide;
+    const auto mouse = [&](bool pressed, double seconds) {
+        for (const double end = Now() + seconds; Now() < end;) {
+            const Pose origin = guide.origin();
+            const Pose eye = origin * headset.input.head;
+            const Ray cursor{eye.position, glm::normalize(Named("Go").position() - eye.position)};
+            Controller hand = guide.GuideHand(eye, cursor, pressed, ScriptedHeadset::kFrameTime);
+            hand.palm = origin.Inverse() * hand.palm;
+            hand.aim = origin.Inverse() * hand.aim;
+            headset.input.hand(Side::Right) = hand;
+            Frame();
+        }
+    };
+    mouse(false, 1);
+    EXPECT_EQ(Logged("Action : go"), 0) << "The hovering finger pressed it";
+    mouse(true, ScriptedHeadset::kFrameTime / 2);
+    mouse(false, 1);
     EXPECT_EQ(Logged("Action : go"), 1);
 }
 
