@@ -1,5 +1,6 @@
 #include "net/net_helpers.h"
 #include "net/network_manager.h"
+#include "net/pointer_event_sync.h"
 #include "net/snap_zone_sync.h"
 #include "net/test_lobby.h"
 #include "runtime/render/mesh_renderer.h"
@@ -36,6 +37,14 @@ protected:
               - {use: net/zone, model: site/cloth, at: [0, 1, -0.5]}
               - {use: net/grabbable, model: site/cloth, name: First, at: [0.5, 1, -0.5]}
               - {use: net/grabbable, model: site/cloth, name: Second, at: [-0.5, 1, -0.5]})");
+        folder.Write("templates/pointing.yaml", R"(
+            children:
+              - {name: Ray, active: false, NetView: {}, Beam: {}, StraightPointer: {beam: .}, PointerEventSync: {}}
+              - name: Board
+                NetView: {}
+                children:
+                  - {name: Plain}
+                  - {name: Shelf, children: [{name: Marked, tag: Next}]})");
     }
 
     void Open() {
@@ -45,6 +54,7 @@ protected:
         service.AllowScene("room");
         service.AllowTemplate("tinted", Multiplayer::Kind::Common);
         service.AllowTemplate("seat", Multiplayer::Kind::Common);
+        service.AllowTemplate("pointing", Multiplayer::Kind::Common);
         service.Connect();
         Until([&] { return service.connected(); });
         service.JoinLobby();
@@ -177,6 +187,44 @@ TEST_F(SharedHelpers, AnotherParticipantsGrabUnsnapsOnlyThePartThatIsSeated) {
     EXPECT_EQ(zone.snapZone->snappedObject().get(), &second) << "the loose part is not linked";
     EXPECT_THAT(heard, ElementsAre("First"));
     EXPECT_THAT(Calls(guest), IsEmpty());
+}
+
+TEST_F(SharedHelpers, APointersEventsNameTheSameObjectOnEveryCopy) {
+    Open();
+    Multiplayer::Get().Instantiate("pointing");
+    PointerEventSync& sync = Named<PointerEventSync>("Ray");
+    Object& marked = Named("Marked");
+    const ViewId ray = sync.object().Get<NetView>().id();
+    const ViewId board = Named<NetView>("Board").id();
+    std::vector<std::pair<std::string, const Object*>> heard;
+    const auto note = [&](const char* what) {
+        return [&heard, what](const PointerEventData& data) {
+            heard.emplace_back(what, data.target.get());
+        };
+    };
+    sync.Activated.Add(&owner, note("activated"));
+    sync.Selected.Add(&owner, note("selected"));
+    RelayLink& guest = relay.Enter("ROOM", false);
+    TestRelay::Take<wire::Call>(guest);
+
+    const vec3 point{1, 2, 3};
+    sync.pointer->Selected({marked, point});
+    Pump();
+    const auto sent = TestRelay::Take<wire::Call>(guest);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].second.view, ray);
+    EXPECT_EQ(sent[0].second.name, "OnSelectedRPC");
+    EXPECT_EQ(sent[0].second.arguments, (NetValues{point, board, int32_t{1}, int32_t{0}}));
+
+    Say(guest, wire::Call{ray, "OnActivatedRPC", {point, kNoView}});
+    Say(guest, wire::Call{ray, "OnSelectedRPC", {point, board, int32_t{1}, int32_t{0}}});
+    Say(guest, wire::Call{ray, "OnSelectedRPC", {point, board, int32_t{0}, int32_t{0}}});
+    Say(guest, wire::Call{ray, "OnSelectedRPC", {point, board, int32_t{-1}}});
+    Say(guest, wire::Call{ray, "OnSelectedRPC", {point, board + 99}});
+    using Heard = std::pair<std::string, const Object*>;
+    EXPECT_THAT(heard, ElementsAre(Heard{"selected", &marked}, Heard{"activated", nullptr},
+                                   Heard{"selected", &marked}));
+    EXPECT_THAT(TestRelay::Take<wire::Call>(guest), IsEmpty()) << "what is heard is not sent on";
 }
 
 // The bare lobby, which the user drives by its buttons.
