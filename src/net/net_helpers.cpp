@@ -27,7 +27,7 @@ REGISTER_TYPE(dwsfrwrf);
 
 void ChangeColor::Validate() {
     netView = object().Get<NetView>();
-    netView->On("ChangeColour").Add(this, &ChangeColor::ChangeColour);
+    netView->On("ChangeColour", Caller::Owner).Add(this, &ChangeColor::ChangeColour);
 }
 
 void ChangeColor::OnStart() {
