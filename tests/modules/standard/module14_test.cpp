@@ -7,9 +7,7 @@ namespace {
 using testing::ElementsAre;
 using Module14 = ModuleTest;
 
-std::string VO(int number) {
-    return fmt::format("Top_Inlet_Device_VO{}", number);
-}
+const NumberedClips VO{"Top_Inlet_Device_VO"};
 
 TEST_F(Module14, KeepsItsClipsAndWaitsInOrderAndLeavesTheNozzleReady) {
     Play("module-14");
