@@ -33,6 +33,14 @@ struct Passage {
     std::vector<Sound> sounds;
 };
 
+/// Names the numbered clips of a bank: with `const NumberedClips VO{"Top_Inlet_Device_VO"}`,
+/// `VO(3)` is "Top_Inlet_Device_VO3".
+struct NumberedClips {
+    std::string operator()(int number) const { return prefix + std::to_string(number); }
+
+    std::string prefix;
+};
+
 /// Has the scripted trainee play a shipped simulation, for a test to look at what happened.
 class ModuleTest : public SceneTest {
 protected:

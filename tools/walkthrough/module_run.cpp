@@ -1,5 +1,6 @@
 #include "walkthrough/module_run.h"
 
+#include "runtime/render/mesh_renderer.h"
 #include "runtime/toolkit/tracked_rig.h"
 
 namespace varnel::walkthrough {
@@ -11,6 +12,8 @@ constexpr double kClumsyPatience = 900;
 // A pause this long after a clip means that no other follows.
 constexpr double kSilence = 5;
 constexpr float kDemonstrationDelay = 1.1F;
+// Longer than the shortest pop-in, so that what comes into view is seen grown.
+constexpr double kAppearanceDelay = 1.6;
 // Longer than any reminder's pause and clip together.
 constexpr double kTimeAway = 20;
 
@@ -74,7 +77,10 @@ void ModuleRun::OnEntered(const StepScriptBase& step, int index) {
     current_ = fmt::format("{}-{}", TypeName(typeid(step)), index);
     waitShot_ = false;
     demonstration_.Cancel();
-    if (shots_) demonstration_ = ShootDemonstration();
+    appearances_.Cancel();
+    if (!shots_) return;
+    demonstration_ = ShootDemonstration();
+    appearances_ = ShootAppearances();
 }
 
 // What is only shown for a moment would otherwise be in no picture.
@@ -84,6 +90,26 @@ Task ModuleRun::ShootDemonstration() {
         co_await Delay(kDemonstrationDelay);
         if (AnythingPulses() && FindJobs().empty()) Shoot("shows");
         while (AnythingPulses()) co_await NextFrame();
+    }
+}
+
+// Such as a tool that is only shown, or parts that are placed for the trainee, none of which pulse.
+Task ModuleRun::ShootAppearances() {
+    const auto shown = [] { return MeshRenderer::Running().size(); };
+    for (size_t seen = shown();;) {
+        co_await NextFrame();
+        if (shown() <= seen) {
+            seen = shown();
+            continue;
+        }
+        // Whatever comes next to it belongs in the same picture.
+        for (double calm = Now() + kAppearanceDelay; Now() < calm;) {
+            const size_t before = shown();
+            co_await NextFrame();
+            if (shown() > before) calm = Now() + kAppearanceDelay;
+        }
+        seen = shown();
+        if (!AnythingPulses() && FindJobs().empty()) Shoot("shows");
     }
 }
 

@@ -39,6 +39,7 @@ private:
     bool AtEnd() const;
     void OnEntered(const StepScriptBase& step, int index);
     Task ShootDemonstration();
+    Task ShootAppearances();
     void Shoot(const char* moment);
     [[noreturn]] void Fail(const std::string& why);
 
@@ -55,6 +56,7 @@ private:
     std::string current_ = "start";
     bool waitShot_ = false;
     Task demonstration_;
+    Task appearances_;
 };
 
 /// Plays a simulation through, then leaves it once during each internal step, and then plays it

@@ -8,9 +8,7 @@ namespace {
 using testing::ElementsAre;
 using Module3 = ModuleTest;
 
-std::string VO(int number) {
-    return fmt::format("Bathtub_RV_Tray_VO{}", number);
-}
+const NumberedClips VO{"Bathtub_RV_Tray_VO"};
 
 TEST_F(Module3, KeepsItsClipsAndWaitsInOrder) {
     Play("module-3");

@@ -7,9 +7,7 @@ namespace {
 using testing::ElementsAre;
 using Module14 = ModuleTest;
 
-std::string VO(int number) {
-    return fmt::format("Top_Inlet_Device_VO{}", number);
-}
+const NumberedClips VO{"Top_Inlet_Device_VO"};
 
 TEST_F(Module14, KeepsItsClipsAndWaitsInOrderAndLeavesTheNozzleReady) {
     Play("module-14");
@@ -19,6 +17,8 @@ TEST_F(Module14, KeepsItsClipsAndWaitsInOrderAndLeavesTheNozzleReady) {
                 kSlack);
     EXPECT_THAT(During("M14_S1_Prepare_Nozzle", 0).Clips("voice"),
                 ElementsAre(VO(3), "PopSFX", VO(4), "Blinking_SE"));
+    EXPECT_THAT(During("M14_S4_Final_Cleanup", 0).Clips("voice"),
+                ElementsAre(VO(14), "PopSFX", VO(15), "Blinking_SE"));
 
     const Passage& measuring = During("M14_S1_Prepare_Nozzle", 2);
     EXPECT_THAT(measuring.Clips("voice"),
@@ -33,6 +33,8 @@ TEST_F(Module14, KeepsItsClipsAndWaitsInOrderAndLeavesTheNozzleReady) {
     EXPECT_THAT(During("M14_S2_Install_Inlet_Device", 1).Clips("voice"), ElementsAre(VO(11)));
 
     const Passage& ropes = During("M14_S3_Gasket_Flange_Face", 0);
+    EXPECT_THAT(ropes.Clips("voice"), ElementsAre(VO(12), "PopSFX", "Blinking_SE", "PopSFX",
+                                                  "Blinking_SE", "PopSFX", "Blinking_SE", VO(13)));
     EXPECT_NEAR(ropes["BB_Chime"].at, ropes[VO(12)].length + 14.5, 2 * kSlack);
     EXPECT_NEAR(ropes.duration, ropes["BB_Chime"].at + ropes[VO(13)].length + 3, kSlack);
 

@@ -3,8 +3,6 @@
 namespace varnel {
 namespace {
 
-constexpr size_t kRightLeg = 1;
-
 /// The trainee stands the two legs of the quench ring on the tray, in either order.
 class M10_S1_Support_Legs final : public SilentStep {
     INTERNAL_STEPS(SupportLegs, EndStep)
@@ -24,10 +22,9 @@ class M10_S1_Support_Legs final : public SilentStep {
 Task M10_S1_Support_Legs::SupportLegs() {
     co_await Wait(1000);
     Show({sim->M10SupportLegInteractableLeft, sim->M10SupportLegInteractableRight});
-    const auto onSnap = [this](size_t slot) {
-        if (slot == kRightLeg) Show(sim->M10SplitKeys);
-    };
-    co_await PlaceParts(Legs(), onSnap);
+    // The keys come with whichever leg stands on the right, before that leg is settled.
+    sim->M10SupportLegSnapzoneRight->Snapped.Once(this, [this] { Show(sim->M10SplitKeys); });
+    co_await PlaceParts(Legs());
     CompleteInternalStep();
 }
 

@@ -22,7 +22,7 @@ Task M10_S4_Final_Cleanup::Cleaning() {
 }
 
 Task M10_S4_Final_Cleanup::PersistentMenu() {
-    co_return;
+    co_await Wait(2000);
 }
 
 }  // namespace

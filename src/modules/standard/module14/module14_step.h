@@ -17,7 +17,8 @@ protected:
                 .spawn = {&sim->sounds->PopSFX, ModuleStyle::Voice},
                 .blink = {&sim->sounds->Blinking_SE, ModuleStyle::Voice},
                 .placement = {&sim->sounds->SnappedSFX},
-                .popInTime = kPopInTime};
+                .popInTime = kPopInTime,
+                .popInFromZero = false};
     }
 
     /// Lets dirt of this material show again.
