@@ -11,7 +11,8 @@ constexpr double kPatience = 240;
 constexpr double kClumsyPatience = 900;
 // A pause this long after a clip means that no other follows.
 constexpr double kSilence = 5;
-constexpr float kDemonstrationDelay = 1.1F;
+// Shorter than the briefest pulse with which a step shows something.
+constexpr float kDemonstrationDelay = 0.9F;
 // Longer than the shortest pop-in, so that what comes into view is seen grown.
 constexpr double kAppearanceDelay = 1.6;
 // Longer than any reminder's pause and clip together.

@@ -1,9 +1,43 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "modules/standard/silent_module_test.h"
+#include "runtime/render/mesh_renderer.h"
 
 namespace varnel {
 namespace {
 
 using Module9 = SilentModuleTest;
+
+// How far a set of points reaches along an axis.
+template <size_t N>
+std::pair<float, float> Extent(const std::array<vec2, N>& points, vec2 axis) {
+    float low = glm::dot(points[0], axis);
+    float high = low;
+    for (const vec2 point : points) {
+        low = std::min(low, glm::dot(point, axis));
+        high = std::max(high, glm::dot(point, axis));
+    }
+    return {low, high};
+}
+
+// Whether a triangle, seen from above, covers any of a box's footprint: no line along a side of
+// either separates them.
+bool CoversFootprint(const std::array<vec2, 3>& triangle, vec2 low, vec2 high) {
+    const std::array<vec2, 4> box{low, vec2(high.x, low.y), high, vec2(low.x, high.y)};
+    std::vector<vec2> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        const vec2 side = triangle[(i + 1) % 3] - triangle[i];
+        axes.emplace_back(-side.y, side.x);
+    }
+    constexpr float kTouch = 1e-4F;
+    return std::ranges::none_of(axes, [&](vec2 axis) {
+        const auto [a0, a1] = Extent(triangle, axis);
+        const auto [b0, b1] = Extent(box, axis);
+        return a1 <= b0 + kTouch || b1 <= a0 + kTouch;
+    });
+}
 
 TEST_F(Module9, PlacesTheRestOnTimeAndInTheirSeats) {
     Play("module-9");
@@ -76,6 +110,35 @@ TEST_F(Module9, TheOuterPanelsGoInInEitherOrderWithNoLateTeleport) {
         Wait(3);
         EXPECT_EQ(teleports, teleportsBetween + 1) << "only the one back to the manway follows";
     }
+}
+
+TEST_F(Module9, ThePanelsLoweredPastTheTPieceLeaveRoomForIt) {
+    Play("module-9");
+    const Bounds tPiece = sim().TPiece->object().Get<MeshRenderer>().bounds();
+    const vec2 low(tPiece.min.x, tPiece.min.z);
+    const vec2 high(tPiece.max.x, tPiece.max.z);
+
+    size_t triangles = 0;
+    for (const Ref<Object>& panels : sim().AutoPlacedQuenchPanel) {
+        const MeshRenderer& renderer = panels->Get<MeshRenderer>();
+        const Model& model = *renderer.model;
+        for (size_t node = 0; node < model.nodes.size(); ++node) {
+            const mat4 matrix = panels->matrix() * model.restMatrices[node];
+            for (const Primitive* primitive : model.nodes[node].primitives) {
+                const auto& [vertices, indices] = std::tie(primitive->vertices, primitive->indices);
+                for (size_t i = 0; i + 2 < indices.size(); i += 3, ++triangles) {
+                    std::array<vec2, 3> triangle;
+                    for (size_t corner = 0; corner < 3; ++corner) {
+                        const vec3 at = matrix * vec4(vertices[indices[i + corner]].position, 1);
+                        triangle[corner] = {at.x, at.z};
+                    }
+                    ASSERT_FALSE(CoversFootprint(triangle, low, high))
+                        << "a triangle at (" << triangle[0].x << ", " << triangle[0].y << ")";
+                }
+            }
+        }
+    }
+    EXPECT_GT(triangles, 0U);
 }
 
 }  // namespace

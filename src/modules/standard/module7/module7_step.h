@@ -9,13 +9,7 @@ class Module7Step : public ReactorStep {
 protected:
     const Module7_Sound& clips() const { return *sim->sounddataM7; }
 
-    ModuleStyle Style() const override {
-        return {.chime = &sim->sounds->BB_Chime,
-                .spawn = {&sim->sounds->Introduction_SE},
-                .blink = {&sim->sounds->Blinking_SE},
-                .placement = {&sim->sounds->PlaceMent_SE},
-                .popInTime = 2.5F};
-    }
+    ModuleStyle Style() const override { return SharedEffectsStyle(); }
 
     void GoTo(const Ref<Object>& anchor) { TeleportSwitched(sim->instantTeleporter, *anchor); }
 
