@@ -12,6 +12,12 @@ protected:
     static constexpr int kSize = 128;
 
     Picture Look() { return headset.Capture(Pose{}, kSize, kSize); }
+    /// The point of the plane z = -1 that a pixel of a square picture shows.
+    static vec3 OnPlane(vec2 pixel, int size) {
+        const Ray ray = View{{}, FieldOfView::OfScreen(size, size)}.RayThrough(
+            (pixel + 0.5F) / static_cast<float>(size));
+        return ray.At(-1 / ray.direction.z);
+    }
     vec3 ColorAt(vec3 point) {
         const glm::ivec2 pixel =
             View{{}, FieldOfView::OfScreen(kSize, kSize)}.Project(point) * float{kSize};
@@ -110,13 +116,54 @@ TEST_F(Rendering, LongTextWrapsAndShrinksToStayInItsBox) {
     Bounds ink;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const Ray ray = View{{}, FieldOfView::OfScreen(kSize, kSize)}.RayThrough(
-                (vec2(x, y) + 0.5F) / float{kSize});
-            if (*picture.At(x, y) > 100) ink.Include(ray.At(-1 / ray.direction.z));
+            if (*picture.At(x, y) > 100) ink.Include(OnPlane(vec2(x, y), kSize));
         }
     }
     EXPECT_THAT(ink.size().x, testing::AllOf(testing::Gt(0.45), testing::Le(0.6)));
     EXPECT_THAT(ink.size().y, testing::AllOf(testing::Gt(0.25), testing::Le(0.4)));
+}
+
+// Every line begins and ends with the straight stem of an "l", so each row of ink must start and
+// end at the same place: a line pushed along by a space, or a letter that leans, shows as rows
+// that stand out. The stems lie inside the box, and no further in than a letter's side bearing.
+TEST_F(Rendering, WrappedLinesKeepToTheSidesOfTheirBox) {
+    constexpr int kFine = 1024;
+    // In metres, for a box 0.8 wide and a font size of 0.1; a side bearing is under a tenth of it.
+    constexpr float kBoxSide = 0.4F;
+    constexpr float kBearing = 0.1F * 0.1F;
+    // The ends of the stems are softened, so the rows at the top and bottom of a line are left out.
+    constexpr int kSoftRows = 2;
+    auto& text = Make(
+                     "{at: [0, 0, -1], scale: 0.002, Canvas: {}, Text: {size: [400, 240], "
+                     "fontSize: 50, text: 'lil lil lil lil lil lil lil lil lil lil lil lil lil lil "
+                     "lil lil lil lil lil lil'}}")
+                     .Get<Text>();
+    const float pixel = OnPlane({1, 0}, kFine).x - OnPlane({0, 0}, kFine).x;
+    for (const Align align : {Align::Left, Align::Right}) {
+        SCOPED_TRACE(align == Align::Left ? "left" : "right");
+        text.align = align;
+        const Picture picture = headset.Capture(Pose{}, kFine, kFine);
+        std::vector<std::optional<int>> edgeOfRow(kFine);
+        for (int y = 0; y < kFine; ++y) {
+            for (int x = 0; x < kFine; ++x) {
+                if (*picture.At(x, y) <= 128) continue;
+                if (!edgeOfRow[y] || align == Align::Right) edgeOfRow[y] = x;
+            }
+        }
+        std::vector<float> edges;
+        int lines = 0;
+        for (int y = kSoftRows; y < kFine - kSoftRows; ++y) {
+            if (edgeOfRow[y] && !edgeOfRow[y - 1]) ++lines;
+            if (!edgeOfRow[y] || !edgeOfRow[y - kSoftRows] || !edgeOfRow[y + kSoftRows]) continue;
+            edges.push_back(std::abs(OnPlane(vec2(*edgeOfRow[y], y), kFine).x));
+        }
+        EXPECT_EQ(lines, 3);
+        ASSERT_FALSE(edges.empty());
+        const auto [nearest, farthest] = std::ranges::minmax(edges);
+        EXPECT_LE(farthest - nearest, pixel * 1.01F);
+        EXPECT_THAT(nearest,
+                    testing::AllOf(testing::Gt(kBoxSide - kBearing), testing::Le(kBoxSide)));
+    }
 }
 
 }  // namespace
