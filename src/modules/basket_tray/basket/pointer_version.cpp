@@ -90,6 +90,7 @@ Task Bottom_Basket::Step3() {
     log::Info("Cleaned");
     Hide(sim->cleaninganim);
     co_await EndCleaning();
+    StopReminder();
     CompleteInternalStep();
 }
 
@@ -126,8 +127,7 @@ Task Bottom_Basket::FitCross() {
     Blend(sim->BB_LocatingCross, 0);
     InitAndPulse(sim->OH_LocatingCross);
     StartReminder(clips().BB_4b, 1);
-    co_await Wait(3000);
-    co_await Selection("Cross", sim->OH_LocatingCross);
+    co_await Selection("Cross", sim->OH_LocatingCross, 3000);
     Chime();
     CheckColliderOFF(sim->Locating_Cross);
     StopReminder();
@@ -207,6 +207,8 @@ Task Bottom_Basket::Step8() {
     ShowProgress();
     StartReminder(clips().BB_8b, 1);
     co_await ClothTaken();
+    sim->bbasembly_matRight = sim->BB_RightAssembly->material();
+    sim->bbassembly_matLeft = sim->BB_LeftAssembly->material();
     log::Info("Cleaning before Subcriber{:.7g}", Now());
     CheckColliderON(sim->BBDirt);
     StopReminder();
@@ -214,6 +216,7 @@ Task Bottom_Basket::Step8() {
     log::Info("Cleaning Subcriber{:.7g}", Now());
     CheckColliderOFF(sim->BBDirt);
     co_await EndCleaning();
+    StopReminder();
     log::Info("CleaningCloth Grabbed");
     CompleteInternalStep();
 }

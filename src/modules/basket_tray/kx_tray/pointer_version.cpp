@@ -74,11 +74,15 @@ Task KX_Tray::Step1() {
     sim->activateRay->Receive(true);
     audio().PlayAudio(clips().KX_1b);
     const std::array sounds{&clips().KX_1c, &clips().KX_1d, &clips().KX_1e};
-    for (int count = 0; count < kChecklistPages; ++count) {
-        co_await UI_Handler::UI_Next;
+    // The panel's own count of pages decides the end, and this one which clip plays.
+    int count = 0;
+    const auto turned = [this, &sounds, &count](int pages) {
         Chime();
         if (count < std::ssize(sounds)) audio().PlayAudio(*sounds[count]);
-    }
+        ++count;
+        return pages == kChecklistPages;
+    };
+    co_await RaisedWith(*this, UI_Handler::UI_Next, turned);
     Hide(sim->Instriction_Kx_Tray_UI);
     log::Info("All Text Complete");
     CompleteInternalStep();
@@ -176,7 +180,9 @@ Task KX_Tray::Step8() {
     co_await Wait(3000);
     co_await Confirmation("Thermocouple", sim->KX_Thermocouple);
     co_await Wait(2000);
-    co_await Seat(sim->SM_Thermocouple);
+    Blend(sim->SM_Thermocouple, 0);
+    StopReminder();
+    co_await BlendEnd(sim->bs);
     CompleteInternalStep();
 }
 
