@@ -2,21 +2,18 @@
 
 namespace varnel {
 
-Task PointerStep::Selection(std::string tag, Objects untilAny, float rayAfter) {
+Task PointerStep::Selection(std::string tag, Objects untilAny) {
+    sim->activateRay->Receive(true);
+    co_await Chosen(std::move(tag), std::move(untilAny));
+}
+
+Task PointerStep::Chosen(std::string tag, Objects untilAny) {
     auto& selected = sim->straightPointer->Selected;
     selected.Once(this, [untilAny] { StopPulse(untilAny); });
-    if (rayAfter <= 0) {
-        co_await PointAt(selected, sim->activateRay, std::move(tag));
-        co_return;
-    }
-    // Listening before the ray is on keeps a selection that a session sends in the meantime.
     const auto hasTag = [tag](const PointerEventData& data) {
         return data.target && data.target->tag() == tag;
     };
-    const Task chosen = RaisedWith(*this, selected, hasTag);
-    co_await Wait(rayAfter);
-    sim->activateRay->Receive(true);
-    co_await chosen;
+    co_await RaisedWith(*this, selected, hasTag);
     sim->activateRay->Receive(false);
 }
 

@@ -23,6 +23,7 @@ class Bottom_Basket final : public PointerStep {
         Show(sim->ClothInteractionUIFill);
     }
     Task JoinHalves();
+    void ShowCross();
     Task FitCross();
 };
 
@@ -94,11 +95,15 @@ Task Bottom_Basket::Step3() {
     CompleteInternalStep();
 }
 
+// The cross is listened for while the ray is still off, so that a choice that a session sends in
+// that time counts, and the step may be over before the ray comes on.
 Task Bottom_Basket::Step4() {
     co_await JoinHalves();
     co_await Wait(1000);
-    co_await FitCross();
-    CompleteInternalStep();
+    ShowCross();
+    FitCross();
+    co_await Wait(3000);
+    sim->activateRay->Receive(true);
 }
 
 Task Bottom_Basket::JoinHalves() {
@@ -122,16 +127,20 @@ Task Bottom_Basket::JoinHalves() {
     StopReminder();
 }
 
-Task Bottom_Basket::FitCross() {
+void Bottom_Basket::ShowCross() {
     Show(sim->Locating_Cross);
     Blend(sim->BB_LocatingCross, 0);
     InitAndPulse(sim->OH_LocatingCross);
     StartReminder(clips().BB_4b, 1);
-    co_await Selection("Cross", sim->OH_LocatingCross, 3000);
+}
+
+Task Bottom_Basket::FitCross() {
+    co_await Chosen("Cross", sim->OH_LocatingCross);
     Chime();
     CheckColliderOFF(sim->Locating_Cross);
     StopReminder();
     log::Info("Cross Detected ");
+    CompleteInternalStep();
 }
 
 Task Bottom_Basket::Step5() {
