@@ -91,6 +91,9 @@ struct BasketReferences : virtual Configurable {
     FIELD(Ref<MeshRenderer>, BB_RightAssembly);
     FIELD(Ref<ObjectHighlighter>, Half_BB_Right);
     FIELD(Ref<Animation>, BB_Right);
+    /// The halves' own materials, taken when the last cleaning begins.
+    FIELD(Ref<Material>, bbasembly_matRight);
+    FIELD(Ref<Material>, bbassembly_matLeft);
     FIELD(Ref<Object>, Locating_Cross);
     FIELD(Ref<MeshRenderer>, BB_LocatingCross);
     FIELD(Ref<ObjectHighlighter>, OH_LocatingCross);

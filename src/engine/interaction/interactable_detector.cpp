@@ -37,7 +37,7 @@ void InteractableDetector::OnTriggerEnter(Collider& other) {
     if (_detectMultipleItems ? std::ranges::count(_itemsToDetect, item) == 0
                              : item != _itemToDetect)
         return;
-    if (ItemMustBeGrabbed && !item->interactableObj->grabbed()) return;
+    if (_itemMustBeGrabbed && !item->interactableObj->grabbed()) return;
     _detectedItem = item;
     _colliderInTrigger = other;
     _detachTimer = 0;

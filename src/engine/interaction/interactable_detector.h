@@ -21,9 +21,11 @@ public:
     /// Used in place of the single part with `_detectMultipleItems`.
     FIELD(std::vector<Ref<BaseInteractable>>, _itemsToDetect);
     FIELD(bool, _detectMultipleItems, false);
-    FIELD(bool, ItemMustBeGrabbed, false);
+    FIELD(bool, _itemMustBeGrabbed, false);
 
     const Ref<BaseInteractable>& DetectedItem() const { return _detectedItem; }
+    bool ItemMustBeGrabbed() const { return _itemMustBeGrabbed; }
+    void ItemMustBeGrabbed(bool must) { _itemMustBeGrabbed = must; }
     void SetItemToDetect(const Ref<BaseInteractable>& item);
     void SetItemsToDetect(std::vector<Ref<BaseInteractable>> items);
     void AddToItemsToDetect(const Ref<BaseInteractable>& item);

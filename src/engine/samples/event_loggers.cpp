@@ -134,8 +134,8 @@ class VoiceOverTester final : public Component {
 
     Task PlayAll() {
         constexpr float kPause = 3;
+        log::Info("Playing VO: 0");
         for (int number = 0;; ++number) {
-            log::Info("Playing VO: {}", number);
             co_await Delay(kPause);
             voManager->PlayVoiceOver(number, 0);
             co_await voManager->OnVoiceOverFinished;

@@ -3,9 +3,18 @@
 namespace varnel {
 
 Task PointerStep::Selection(std::string tag, Objects untilAny) {
+    sim->activateRay->Receive(true);
+    co_await Chosen(std::move(tag), std::move(untilAny));
+}
+
+Task PointerStep::Chosen(std::string tag, Objects untilAny) {
     auto& selected = sim->straightPointer->Selected;
     selected.Once(this, [untilAny] { StopPulse(untilAny); });
-    co_await PointAt(selected, sim->activateRay, std::move(tag));
+    const auto hasTag = [tag](const PointerEventData& data) {
+        return data.target && data.target->tag() == tag;
+    };
+    co_await RaisedWith(*this, selected, hasTag);
+    sim->activateRay->Receive(false);
 }
 
 Task PointerStep::Confirmation(std::string tag, Objects glows) {

@@ -78,6 +78,21 @@ TEST_F(PointerVersion, TheBasketDoesEachThingOnceAndRests) {
     EXPECT_EQ(sim->BBDirt->bbDirtLeft->material().cleanliness(), 1);
 }
 
+// Another participant may choose the cross while this copy still waits to switch its ray on.
+TEST_F(PointerVersion, TheBasketKeepsACrossChosenBeforeItsRayIsOn) {
+    constexpr size_t kJoining = 4;
+    PlayInto("bottom-basket-pointer", kJoining, 0);
+    sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    while (!sim->activateRay->value()) Frame();
+    sim->straightPointer->Selected({sim->BB_AssemblyRight});
+    Wait(1.5);
+    ASSERT_TRUE(sim->Locating_Cross->active());
+    ASSERT_FALSE(sim->activateRay->value());
+    sim->straightPointer->Selected({sim->Locating_Cross});
+    EXPECT_EQ(Logged("Cross Detected "), 1);
+    EXPECT_EQ(Logged("Step5"), 1);
+}
+
 TEST_F(PointerVersion, TheKXTrayDoesEachThingOnceAndEnds) {
     PlayWithEchoes("kx-tray-pointer");
 

@@ -23,6 +23,7 @@ class Bottom_Basket final : public PointerStep {
         Show(sim->ClothInteractionUIFill);
     }
     Task JoinHalves();
+    void ShowCross();
     Task FitCross();
 };
 
@@ -90,14 +91,19 @@ Task Bottom_Basket::Step3() {
     log::Info("Cleaned");
     Hide(sim->cleaninganim);
     co_await EndCleaning();
+    StopReminder();
     CompleteInternalStep();
 }
 
+// The cross is listened for while the ray is still off, so that a choice that a session sends in
+// that time counts, and the step may be over before the ray comes on.
 Task Bottom_Basket::Step4() {
     co_await JoinHalves();
     co_await Wait(1000);
-    co_await FitCross();
-    CompleteInternalStep();
+    ShowCross();
+    FitCross();
+    co_await Wait(3000);
+    sim->activateRay->Receive(true);
 }
 
 Task Bottom_Basket::JoinHalves() {
@@ -121,17 +127,20 @@ Task Bottom_Basket::JoinHalves() {
     StopReminder();
 }
 
-Task Bottom_Basket::FitCross() {
+void Bottom_Basket::ShowCross() {
     Show(sim->Locating_Cross);
     Blend(sim->BB_LocatingCross, 0);
     InitAndPulse(sim->OH_LocatingCross);
     StartReminder(clips().BB_4b, 1);
-    co_await Wait(3000);
-    co_await Selection("Cross", sim->OH_LocatingCross);
+}
+
+Task Bottom_Basket::FitCross() {
+    co_await Chosen("Cross", sim->OH_LocatingCross);
     Chime();
     CheckColliderOFF(sim->Locating_Cross);
     StopReminder();
     log::Info("Cross Detected ");
+    CompleteInternalStep();
 }
 
 Task Bottom_Basket::Step5() {
@@ -207,6 +216,8 @@ Task Bottom_Basket::Step8() {
     ShowProgress();
     StartReminder(clips().BB_8b, 1);
     co_await ClothTaken();
+    sim->bbasembly_matRight = sim->BB_RightAssembly->material();
+    sim->bbassembly_matLeft = sim->BB_LeftAssembly->material();
     log::Info("Cleaning before Subcriber{:.7g}", Now());
     CheckColliderON(sim->BBDirt);
     StopReminder();
@@ -214,6 +225,7 @@ Task Bottom_Basket::Step8() {
     log::Info("Cleaning Subcriber{:.7g}", Now());
     CheckColliderOFF(sim->BBDirt);
     co_await EndCleaning();
+    StopReminder();
     log::Info("CleaningCloth Grabbed");
     CompleteInternalStep();
 }

@@ -19,6 +19,8 @@ class KX_Tray final : public PointerStep {
     Task Present(Ref<MeshRenderer> part, int blend, Ref<ObjectHighlighter> glow);
     /// Brings a part to its seat, and chimes when it is there.
     Task Seat(Ref<MeshRenderer> part);
+    /// Names a part, grows and pulses it, and seats it, with no more than a chime at the end.
+    Task PlaceItself(const Clip& clip, Ref<MeshRenderer> part, Ref<ObjectHighlighter> glow);
     /// Has the user select a group of split sets, which pulses and has just been grown.
     Task SelectSplitSets(Ref<Object> volume, std::string tag, Objects glows, const Clip& reminder);
     Task ChangeScaffold(Ref<Object> from, Ref<Object> anchor, Ref<Object> to);
@@ -34,6 +36,13 @@ Task KX_Tray::Present(Ref<MeshRenderer> part, int blend, Ref<ObjectHighlighter> 
 Task KX_Tray::Seat(Ref<MeshRenderer> part) {
     Blend(part, 0);
     co_await BlendEnd(sim->bs);
+}
+
+Task KX_Tray::PlaceItself(const Clip& clip, Ref<MeshRenderer> part, Ref<ObjectHighlighter> glow) {
+    co_await VoiceOver(clip);
+    co_await Present(part, 1, glow);
+    co_await Seat(part);
+    CompleteInternalStep();
 }
 
 Task KX_Tray::SelectSplitSets(Ref<Object> volume, std::string tag, Objects glows,
@@ -74,11 +83,15 @@ Task KX_Tray::Step1() {
     sim->activateRay->Receive(true);
     audio().PlayAudio(clips().KX_1b);
     const std::array sounds{&clips().KX_1c, &clips().KX_1d, &clips().KX_1e};
-    for (int count = 0; count < kChecklistPages; ++count) {
-        co_await UI_Handler::UI_Next;
+    // The panel's own count of pages decides the end, and this one which clip plays.
+    int count = 0;
+    const auto turned = [this, &sounds, &count](int pages) {
         Chime();
         if (count < std::ssize(sounds)) audio().PlayAudio(*sounds[count]);
-    }
+        ++count;
+        return pages == kChecklistPages;
+    };
+    co_await RaisedWith(*this, UI_Handler::UI_Next, turned);
     Hide(sim->Instriction_Kx_Tray_UI);
     log::Info("All Text Complete");
     CompleteInternalStep();
@@ -162,10 +175,7 @@ Task KX_Tray::Step6() {
 }
 
 Task KX_Tray::Step7() {
-    co_await VoiceOver(clips().KX_7a);
-    co_await Present(sim->SM_RopeCutGasket, 1, sim->KX_RopeGasket);
-    co_await Seat(sim->SM_RopeCutGasket);
-    CompleteInternalStep();
+    co_await PlaceItself(clips().KX_7a, sim->SM_RopeCutGasket, sim->KX_RopeGasket);
 }
 
 Task KX_Tray::Step8() {
@@ -176,15 +186,14 @@ Task KX_Tray::Step8() {
     co_await Wait(3000);
     co_await Confirmation("Thermocouple", sim->KX_Thermocouple);
     co_await Wait(2000);
-    co_await Seat(sim->SM_Thermocouple);
+    Blend(sim->SM_Thermocouple, 0);
+    StopReminder();
+    co_await BlendEnd(sim->bs);
     CompleteInternalStep();
 }
 
 Task KX_Tray::Step9() {
-    co_await VoiceOver(clips().KX_9a);
-    co_await Present(sim->SM_Manway, 1, sim->KX_ManWay);
-    co_await Seat(sim->SM_Manway);
-    CompleteInternalStep();
+    co_await PlaceItself(clips().KX_9a, sim->SM_Manway, sim->KX_ManWay);
 }
 
 Task KX_Tray::Step10() {

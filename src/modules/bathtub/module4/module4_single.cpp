@@ -52,8 +52,9 @@ Task Module4::Step0() {
 Task Module4::Step1() {
     co_await Wait(2000);
     co_await VoiceOver(clips().BMI_2);
+    const Task halves = Grow(Halves());
     CheckColliderOFF(Halves());
-    co_await Grow(Halves());
+    co_await halves;
     co_await VoiceOver(clips().BMI_3);
     co_await Grow(sim->PreCutGasketMod4);
     log::Info("LerpComplete");
@@ -67,6 +68,7 @@ Task Module4::Step1() {
     Show({sim->BoltsGo, sim->NUtsMod4GO});
     co_await Grow(sim->NutsMod4);
     Hide({sim->SZManwayInsert1Mod4, sim->SZManwayInsert2Mod4});
+    Show(Halves());
     sim->NutsAnimMods4->Play();
     sim->BoltsAnimMod4->Play();
     co_await VoiceOver(clips().BMI_6);
