@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
 #include "engine/context/varnel_reactor_sim.h"
 #include "engine/step_script_base.h"
+#include "runtime/render/mesh_renderer.h"
 #include "support/module_test.h"
 
 namespace varnel {
@@ -122,6 +128,70 @@ TEST_F(PointerVersion, TheKXTrayDoesEachThingOnceAndEnds) {
         return primitive->surface.shading == Shading::Dirt;
     })) << "the beams' own stains must fade";
     EXPECT_EQ(sim->SM_KX_MainBeams->material().cleanliness(), 1);
+}
+
+struct Heights {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+};
+
+// How low and how high a piece reaches in the world with its blend shapes at these weights.
+Heights Reach(const MeshRenderer& piece, const std::vector<float>& weights) {
+    Heights heights;
+    const Model& model = *piece.model;
+    for (size_t node = 0; node < model.nodes.size(); ++node) {
+        const mat4 matrix = piece.object().matrix() * model.restMatrices[node];
+        for (const Primitive* primitive : model.nodes[node].primitives) {
+            for (size_t i = 0; i < primitive->vertices.size(); ++i) {
+                vec3 at = primitive->vertices[i].position;
+                for (size_t target = 0; target < primitive->morphs.size(); ++target) {
+                    if (primitive->morphs[target].empty()) continue;
+                    at += primitive->morphs[target][i].position * weights.at(target) / 100.0F;
+                }
+                const float y = (matrix * vec4(at, 1)).y;
+                heights.low = std::min(heights.low, y);
+                heights.high = std::max(heights.high, y);
+            }
+        }
+    }
+    return heights;
+}
+
+// Where the trainee first sees a part, it rests: one that slides into its seat waits on the
+// surface that it is seated on, and the thermocouple, which is lowered, hangs from the hoist.
+TEST_F(PointerVersion, TheKXTrayPartsWaitOnWhatTheyAreSeatedOn) {
+    struct Part {
+        Ref<MeshRenderer> piece;
+        std::vector<float> waiting;  // its weights once it has grown into view
+    };
+    std::map<std::string, Part> parts;
+    std::map<std::string, Heights> seen;
+    StepScriptBase::InternalStepEntered.Once(&owner, [&] {
+        sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+        parts = {{"first gaskets", {sim->SM_KX_PreCutGasketParts, {100, 100, 0}}},
+                 {"thermocouple", {sim->SM_Thermocouple, {100, 0}}},
+                 {"panel keys", {sim->SM_SpitSetsForPanel, {100, 0}}},
+                 {"beam split sets", {sim->SM_SplitForMainBeam, {100, 100, 0}}},
+                 {"ring split sets", {sim->SM_SplitforSupportingRing, {100, 0}}}};
+        sim->bs->blendAnim.Add(&owner, [&] {
+            for (const auto& [name, part] : parts) {
+                if (part.piece->blendShapes == part.waiting && !seen.contains(name))
+                    seen[name] = Reach(*part.piece, part.waiting);
+            }
+        });
+    });
+    Play("kx-tray-pointer");
+
+    ASSERT_EQ(seen.size(), parts.size());
+    for (const auto& [name, part] : parts) {
+        const Heights seated = Reach(*part.piece, std::vector<float>(part.waiting.size(), 0));
+        if (name == "thermocouple") {
+            EXPECT_GT(seen[name].high, seated.high + 1) << "no hoist line above it";
+            EXPECT_GT(seen[name].low, seated.low + 0.3) << "its sheath is not clear of the deck";
+        } else {
+            EXPECT_NEAR(seen[name].low, seated.low, 0.002) << name;
+        }
+    }
 }
 
 using KTPlaceholders = ModuleTest;
