@@ -90,7 +90,7 @@ Task Recipes::SnapAll(SnapSlots slots, ReminderEnds reminder, std::function<void
 }
 
 void Recipes::Settle(const SnapSlot& slot) {
-    StopPulseAndHide(slot.target);
+    slot.markHiddenOnly ? Hide(slot.target) : StopPulseAndHide(slot.target);
     const bool tied = slot.part.given();
     const Ref<Object> part = tied ? Ref<Object>(slot.part) : slot.zone->snappedObject();
     part->Get<Interactable>().DisableGrab();

@@ -46,6 +46,8 @@ struct SnapSlot {
     /// Set where the step ties a part to the zone. Otherwise the part that snapped is the one that
     /// is locked and stops pulsing.
     Ref<Interactable> part;
+    /// Whether the snap only hides the mark, which then pulses on unseen.
+    bool markHiddenOnly = false;
 };
 using SnapSlots = std::vector<SnapSlot>;
 

@@ -24,23 +24,38 @@ TEST_F(Module3, KeepsItsClipsAndWaitsInOrder) {
     EXPECT_NEAR(outer["blinking_sfx"].at, outer[VO(2)].length + outer[VO(3)].length, kSlack);
 
     const Passage& measuring = During("M3_S3_Measuring_Manway_Insert", 0);
+    EXPECT_THAT(measuring.Clips("voice"), ElementsAre(VO(6), VO(7)));
+    EXPECT_THAT(measuring.Clips("effects"), ElementsAre("BB_Chime"));
     EXPECT_NEAR(measuring["BB_Chime"].at, measuring[VO(6)].length + 2, kSlack);
+    EXPECT_NEAR(measuring[VO(7)].at, measuring[VO(6)].length + 2, kSlack);
     EXPECT_NEAR(measuring.duration, measuring[VO(6)].length + 2 + measuring[VO(7)].length, kSlack);
 
     const Passage& clamps = During("M3_S4_Securing_Panels", 1);
+    EXPECT_THAT(clamps.Clips("voice"), ElementsAre(VO(10)));
+    EXPECT_THAT(clamps.Clips("effects"), ElementsAre("introduction_sfx", "BB_Chime"));
+    EXPECT_NEAR(clamps.Last("introduction_sfx").at, clamps[VO(10)].length, kSlack)
+        << "all clamps appear together";
     EXPECT_NEAR(clamps["BB_Chime"].at, clamps[VO(10)].length + 4, kSlack);
     EXPECT_NEAR(clamps.duration, clamps[VO(10)].length + 5, kSlack);
 
     const Passage& stays = During("M3_S5_Tightening_Panels", 0);
     EXPECT_THAT(stays.Clips("voice"), ElementsAre(VO(11), VO(12), VO(13)));
+    EXPECT_NEAR(stays["introduction_sfx"].at, stays[VO(11)].length, kSlack);
+    EXPECT_NEAR(stays.Last("introduction_sfx").at, stays[VO(11)].length + 1 + stays[VO(12)].length,
+                kSlack);
     EXPECT_NEAR(stays[VO(13)].at, stays[VO(11)].length + stays[VO(12)].length + 2, kSlack);
     const Passage& keys = During("M3_S5_Tightening_Panels", 1);
     EXPECT_NEAR(keys["BB_Chime"].at, 1, kSlack);
     EXPECT_NEAR(keys[VO(15)].at, keys[VO(14)].length + 1.5, kSlack);
     const Passage& outro = During("M3_S5_Tightening_Panels", 2);
+    EXPECT_THAT(outro.Clips("voice"), ElementsAre("autoplace_vo"));
+    EXPECT_THAT(outro.Clips("effects"), ElementsAre("BB_Chime")) << "the one of the clamp keys";
+    EXPECT_NEAR(outro["autoplace_vo"].at, 1, kSlack);
     EXPECT_NEAR(outro.duration, 1 + outro["autoplace_vo"].length + 1, kSlack);
 
-    EXPECT_NEAR(During("M3_S6_Final_Cleanup", 0)["BB_Chime"].at, 1.5, kSlack);
+    const Passage& cloth = During("M3_S6_Final_Cleanup", 0);
+    EXPECT_NEAR(cloth["BB_Chime"].at, 1.5, kSlack);
+    EXPECT_NEAR(cloth[VO(17)].at, cloth[VO(16)].length, kSlack);
     const Passage& cleaning = During("M3_S6_Final_Cleanup", 1);
     EXPECT_THAT(cleaning.Clips("voice"), ElementsAre(VO(18), VO(19)));
     EXPECT_NEAR(cleaning[VO(18)].at, cleaning.duration, kSlack) << "the run ends as it begins";
@@ -66,6 +81,39 @@ TEST_F(Module3, AClumsyTraineeLeavesAFinishedTray) {
     for (const auto& stain : sim.DirtHiglighterM3) {
         EXPECT_EQ(stain->object().Get<MeshRenderer>().material().cleanliness(), 1);
     }
+}
+
+// The clamps are alike, so any fits any of the three zones.
+TEST_F(Module3, AClampLocksWhereverItIsPutAndTheThirdEndsThePlacing) {
+    constexpr size_t kPlaceClamps = 4;
+    PlayInto("module-3", kPlaceClamps, 0);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    std::vector<std::string> heard;
+    AudioSource::Started.Add(
+        &owner, [&](const AudioSource& source) { heard.push_back(source.clip.name()); });
+    Wait(sim.soundDataM3->Bathtub_RV_Tray_VO8.length() +
+         sim.soundDataM3->Bathtub_RV_Tray_VO9.length() + 0.2);
+
+    Place(sim.innerLeftClamp, sim.outerLeftClampSnapZone);
+    EXPECT_FALSE(sim.innerLeftClamp->grabEnabled());
+    EXPECT_FALSE(sim.innerLeftClampIntHighlighter->pulsing());
+    EXPECT_TRUE(sim.outerLeftClamp->grabEnabled());
+    EXPECT_TRUE(sim.outerLeftClampIntHighlighter->pulsing());
+    EXPECT_FALSE(sim.outerLeftClampHighlighter->object().active());
+    EXPECT_TRUE(sim.innerLeftClampHighlighter->object().active());
+
+    heard.clear();
+    Wait(sim.soundDataM3->Bathtub_RV_Tray_VO9.length() + 8);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "the first clamp ends the reminder";
+
+    Place(sim.outerLeftClamp, sim.innerLeftClampSnapZone);
+    EXPECT_THAT(heard, ElementsAre("place_sfx"));
+    Place(sim.innerRightClamp, sim.innerRightClampSnapZone);
+    EXPECT_THAT(heard, ElementsAre("place_sfx", "place_sfx", VO(10)));
+    EXPECT_THAT(SnapZone::Running(), testing::IsEmpty());
+    EXPECT_THAT(sim.outerLeftClamp->object().position(),
+                IsNear(sim.innerLeftClampSnapZone->object().position(), 1e-3))
+        << "let go, and staying";
 }
 
 TEST_F(Module3, ItsBeamChecklistTurnsOnlyForTheNextTag) {

@@ -17,6 +17,12 @@ protected:
                 .popInTime = 2.5F};
     }
 
+    /// For the clamps and keys, whose snaps hide their marks without stopping their pulses.
+    static SnapSlots HidingMarksOnly(SnapSlots slots) {
+        for (SnapSlot& slot : slots) slot.markHiddenOnly = true;
+        return slots;
+    }
+
     /// Repeats the instruction until the first part is in, and ends when all are.
     Task PlaceParts(const Clip& instruction, SnapSlots slots) {
         co_await Reminder(instruction);

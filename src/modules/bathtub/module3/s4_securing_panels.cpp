@@ -10,12 +10,12 @@ class M3_S4_Securing_Panels final : public Module3Step {
     INTERNAL_STEPS(PlaceClamps, AutoPlace)
 
     SnapSlots Clamps() const {
-        return {{sim->innerLeftClampSnapZone, sim->innerLeftClampHighlighter,
-                 sim->innerLeftClampIntHighlighter},
-                {sim->innerRightClampSnapZone, sim->innerRightClampHighlighter,
-                 sim->innerRightClampIntHighlighter},
-                {sim->outerLeftClampSnapZone, sim->outerLeftClampHighlighter,
-                 sim->outerLeftClampIntHighlighter}};
+        return HidingMarksOnly({{sim->innerLeftClampSnapZone, sim->innerLeftClampHighlighter,
+                                 sim->innerLeftClampIntHighlighter},
+                                {sim->innerRightClampSnapZone, sim->innerRightClampHighlighter,
+                                 sim->innerRightClampIntHighlighter},
+                                {sim->outerLeftClampSnapZone, sim->outerLeftClampHighlighter,
+                                 sim->outerLeftClampIntHighlighter}});
     }
 
     void OnInternalStepComplete(InternalStepsHandler&, CompleteStepArgs args) override {

@@ -10,18 +10,19 @@ class M3_S5_Tightening_Panels final : public Module3Step {
     INTERNAL_STEPS(PlaceBetweenPanels, PlaceNearClamps, Outro)
 
     SnapSlots StayKeys() const {
-        return {{sim->leftKeySnapZone, sim->leftKeyHighlighter, sim->leftKeyIntHighlighter},
-                {sim->centerKeySnapZone, sim->centerKeyHighlighter, sim->centreKeyIntHighlighter},
-                {sim->rightKeySnapZone, sim->rightKeyHighlighter, sim->rightKeyIntHighlighter}};
+        return HidingMarksOnly(
+            {{sim->leftKeySnapZone, sim->leftKeyHighlighter, sim->leftKeyIntHighlighter},
+             {sim->centerKeySnapZone, sim->centerKeyHighlighter, sim->centreKeyIntHighlighter},
+             {sim->rightKeySnapZone, sim->rightKeyHighlighter, sim->rightKeyIntHighlighter}});
     }
 
     SnapSlots ClampKeys() const {
-        return {{sim->innerLeftKeySnapZone, sim->innerLeftKeyHighlighter,
-                 sim->innerLeftKeyIntHighlighter},
-                {sim->innerRightKeySnapZone, sim->innerRightKeyHighlighter,
-                 sim->innerRightIntHighlighter},
-                {sim->outerLeftKeySnapZone, sim->outerLeftKeyHighlighter,
-                 sim->innerCenterIntHighlighter}};
+        return HidingMarksOnly({{sim->innerLeftKeySnapZone, sim->innerLeftKeyHighlighter,
+                                 sim->innerLeftKeyIntHighlighter},
+                                {sim->innerRightKeySnapZone, sim->innerRightKeyHighlighter,
+                                 sim->innerRightIntHighlighter},
+                                {sim->outerLeftKeySnapZone, sim->outerLeftKeyHighlighter,
+                                 sim->innerCenterIntHighlighter}});
     }
 
     /// The keys appear, pulse, and slide home together.
