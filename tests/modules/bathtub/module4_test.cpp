@@ -86,6 +86,7 @@ TEST_F(Module4, KeepsItsClipsAndWaitsInOrder) {
     const Passage& lowering = During("M4_S4_Lower_ManwayInsert", 1);
     EXPECT_NEAR(lowering["BB_Chime"].at, 1, kSlack);
     EXPECT_NEAR(lowering[VO(12) + "_Extra"].at, 2, kSlack);
+    EXPECT_NEAR(lowering.Pauses(), 2, kSlack);
 
     const Passage& video = During("M4_S5_Securing_Manway", 0);
     EXPECT_NEAR(video["BB_Chime"].at,

@@ -30,6 +30,7 @@ TEST_F(Module6, KeepsItsClipsAndWaitsInOrder) {
     EXPECT_NEAR(passage[VO(26)].at - passage[VO(25)].at, passage[VO(25)].length + 5, kSlack);
     EXPECT_THAT(During("M6_S5_Final_Cleanup", 2).Clips("voice"), ElementsAre(VO(30), VO(31)));
 
+    EXPECT_NEAR(During("M6_S0_Introduction", 1).Pauses(), 1, kSlack);
     EXPECT_NEAR(During(kOuter, 1).Pauses(), 12.5, 2 * kSlack);
     EXPECT_NEAR(During(kInner, 1).Pauses(), 7.5, 2 * kSlack);
     EXPECT_NEAR(During(kGaskets, 2).Pauses(), 3 + 4 * 10.75, 5 * kSlack);

@@ -9,13 +9,7 @@ class Module4Step : public ReactorStep {
 protected:
     const Module4_Sound& clips() const { return *sim->sounddataM4; }
 
-    ModuleStyle Style() const override {
-        return {.chime = &sim->sounds->BB_Chime,
-                .spawn = {&sim->sounds->Introduction_SE},
-                .blink = {&sim->sounds->Blinking_SE},
-                .placement = {&sim->sounds->PlaceMent_SE},
-                .popInTime = 2.5F};
-    }
+    ModuleStyle Style() const override { return SharedEffectsStyle(); }
 
     Objects Halves() const { return {sim->ManWayInsertLeft, sim->ManWayInsertRight}; }
 

@@ -166,6 +166,7 @@ Task M5_S3_Installing_Quench_Insert_Body::AutoRotateLockingBar() {
     co_await Wait(1500);
 
     Hide(sim->UIPanelVideo);
+    EnableColliders(sim->M5InnerlockingBarDrive->object(), false, Collider::Shape::Box);
     StopPulseAndHide(bars);
     EnableKeySeats(true);
     Chime();
