@@ -70,7 +70,8 @@ RenderStats PrepareBothEyes(DrawList& list) {
         if (!camera->target()) continue;
         const Picture& picture = camera->target()->picture;
         const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
-        const View view{camera->object().pose(), FieldOfView::Symmetric(camera->fieldOfView, aspect)};
+        const View view{camera->object().pose(),
+                        FieldOfView::Symmetric(camera->fieldOfView, aspect)};
         count(list.Visible(view.ViewProjection(), view.eye.position));
     }
     for (const float side : {-0.5F, 0.5F}) {

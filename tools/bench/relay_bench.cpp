@@ -136,6 +136,7 @@ Json MeasureRelay(const RelayLoad& load) {
             {"call_ms_p99", relayP99},
             {"bare_call_ms_p99", bareP99},
             {"added_ms_p99", relayP99 - bareP99},
+            {"added_ms_p50", Quantile(many.relay.callMs, 0.5) - Quantile(many.bare.callMs, 0.5)},
             {"relay_cores", many.relayCores},
             {"bare_cores", many.bareCores},
             {"lost_calls", many.relay.callsExpected - many.relay.callsArrived},
