@@ -33,7 +33,6 @@ Server Start(Make make) {
         if (write(out, &port, sizeof port) != sizeof port) return;
         for (;;) served.Serve(kServerWait);
     })};
-    server.address.port = 0;
     server.process->Read(&server.address.port, sizeof server.address.port);
     return server;
 }
@@ -84,8 +83,8 @@ void SleepUntil(double when) {
 }
 
 // Both servers bear the same rooms at once, each of them shared out over the workers.
-Outcome Run(const RelayLoad& load, int rooms, int roomSize, int workers) {
-    const std::vector<CodedSpeech> speech = SpokenPieces();
+Outcome Run(const std::vector<CodedSpeech>& speech, double seconds, int rooms, int roomSize,
+            int workers) {
     const size_t participants = static_cast<size_t>(rooms) * static_cast<size_t>(roomSize) + 1;
     const Server relay =
         Start([&] { return relay::Relay({.port = 0}, LimitsFor(participants, roomSize)); });
@@ -108,15 +107,15 @@ Outcome Run(const RelayLoad& load, int rooms, int roomSize, int workers) {
         child->Read(&ready, 1);
     }
     const double start = SharedSeconds() + kStartDelay;
-    const LoadWindow window{start, start + load.seconds};
+    const LoadWindow window{start, start + seconds};
     for (const auto& child : children) child->Write(&window, sizeof window);
 
     SleepUntil(window.start);
     const double relayBefore = relay.process->CpuSeconds();
     const double bareBefore = bare.process->CpuSeconds();
     SleepUntil(window.end);
-    Outcome outcome{.relayCores = (relay.process->CpuSeconds() - relayBefore) / load.seconds,
-                    .bareCores = (bare.process->CpuSeconds() - bareBefore) / load.seconds};
+    Outcome outcome{.relayCores = (relay.process->CpuSeconds() - relayBefore) / seconds,
+                    .bareCores = (bare.process->CpuSeconds() - bareBefore) / seconds};
     for (const auto& child : children) {
         const Json figures = Json::parse(child->ReadToEnd());
         outcome.relay.Add(figures["relay"]);
@@ -128,8 +127,9 @@ Outcome Run(const RelayLoad& load, int rooms, int roomSize, int workers) {
 }  // namespace
 
 Json MeasureRelay(const RelayLoad& load) {
-    const Outcome many = Run(load, load.rooms, load.roomSize, load.workers);
-    const Outcome large = Run(load, 1, load.largeRoom, 1);
+    const std::vector<CodedSpeech> speech = SpokenPieces();
+    const Outcome many = Run(speech, load.seconds, load.rooms, load.roomSize, load.workers);
+    const Outcome large = Run(speech, load.seconds, 1, load.largeRoom, 1);
     const double relayP99 = Quantile(many.relay.callMs, 0.99);
     const double bareP99 = Quantile(many.bare.callMs, 0.99);
     return {{"participants", load.rooms * load.roomSize},
