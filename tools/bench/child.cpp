@@ -42,7 +42,7 @@ Child::Child(const std::function<void(int in, int out)>& work) {
 Child::~Child() {
     close(out_);
     close(in_);
-    kill(pid_, SIGKILL);
+    kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
 }
 
