@@ -108,7 +108,7 @@ void LoadParticipant::Play(double now) {
     // The mixer takes the sound as fast as it plays; `playedUntil_` is where it will have got to.
     const auto remaining = [&] { return static_cast<float>(std::max(0.0, playedUntil_ - now)); };
     while (const auto piece = buffer_.Take(now, remaining(), static_cast<float>(kFrameSeconds))) {
-        decoder_.Decode(*piece);
+        if (role_.decodes) decoder_.Decode(*piece);
         const double heard = std::max(now, playedUntil_);
         playedUntil_ = heard + kPieceSeconds;
         const auto found = record_.pieceIndex.find(*piece);

@@ -40,6 +40,9 @@ public:
         /// Its place in the room, from zero.
         int place = 0;
         int roomSize = 0;
+        /// Whether the speech is decoded too, which costs the participants' processes more than
+        /// all the rest, and changes no time.
+        bool decodes = true;
     };
 
     LoadParticipant(const RelayAddress& relay, Role role, LoadRecord& record);

@@ -73,8 +73,8 @@ void RunRooms(const std::vector<RoomPlan>& plans, const std::vector<CodedSpeech>
     for (size_t at = 0; at < plans.size(); ++at) {
         const RoomPlan& plan = plans[at];
         for (int place = 0; place < plan.participants; ++place) {
-            const LoadParticipant::Role role{plan.bare,   place == 0, place == 0,
-                                             plan.number, place,      plan.participants};
+            const LoadParticipant::Role role{plan.bare, place == 0,        place == 0,  plan.number,
+                                             place,     plan.participants, plan.decodes};
             rooms[at].participants.emplace_back(plan.server, role, records[plan.bare]);
         }
     }

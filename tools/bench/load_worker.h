@@ -12,6 +12,7 @@ struct RoomPlan {
     bool bare = false;
     uint32_t number = 0;
     int participants = 0;
+    bool decodes = true;
 };
 
 /// When the load starts and ends, on the clock that all processes share.

@@ -84,7 +84,7 @@ void SleepUntil(double when) {
 
 // Both servers bear the same rooms at once, each of them shared out over the workers.
 Outcome Run(const std::vector<CodedSpeech>& speech, double seconds, int rooms, int roomSize,
-            int workers) {
+            int workers, bool decodes) {
     const size_t participants = static_cast<size_t>(rooms) * static_cast<size_t>(roomSize) + 1;
     const Server relay =
         Start([&] { return relay::Relay({.port = 0}, LimitsFor(participants, roomSize)); });
@@ -93,8 +93,9 @@ Outcome Run(const std::vector<CodedSpeech>& speech, double seconds, int rooms, i
     std::vector<std::vector<RoomPlan>> shares(static_cast<size_t>(workers));
     for (int room = 0; room < rooms; ++room) {
         for (const Server* server : {&relay, &bare}) {
-            shares[static_cast<size_t>(room % workers)].push_back(
-                {server->address, server == &bare, static_cast<uint32_t>(room + 1), roomSize});
+            shares[static_cast<size_t>(room % workers)].push_back({server->address, server == &bare,
+                                                                   static_cast<uint32_t>(room + 1),
+                                                                   roomSize, decodes});
         }
     }
     std::vector<std::unique_ptr<Child>> children;
@@ -128,8 +129,9 @@ Outcome Run(const std::vector<CodedSpeech>& speech, double seconds, int rooms, i
 
 Json MeasureRelay(const RelayLoad& load) {
     const std::vector<CodedSpeech> speech = SpokenPieces();
-    const Outcome many = Run(speech, load.seconds, load.rooms, load.roomSize, load.workers);
-    const Outcome large = Run(speech, load.seconds, 1, load.largeRoom, 1);
+    // Decoding for 300 listeners would hold their processes up more than the relay does.
+    const Outcome many = Run(speech, load.seconds, load.rooms, load.roomSize, load.workers, false);
+    const Outcome large = Run(speech, load.seconds, 1, load.largeRoom, 1, true);
     const double relayP99 = Quantile(many.relay.callMs, 0.99);
     const double bareP99 = Quantile(many.bare.callMs, 0.99);
     return {{"participants", load.rooms * load.roomSize},
