@@ -23,10 +23,10 @@ bool RelayAnswersAt(const RelayAddress& address) {
     return link.established();
 }
 
-int Run(const RelayAddress& address) {
+int Run(const RelayAddress& address, const Limits& limits) {
     std::optional<Relay> relay;
     try {
-        relay.emplace(address);
+        relay.emplace(address, limits);
     } catch (const Error&) {
         if (!RelayAnswersAt(address)) throw;
         fmt::print(stderr, "A relay is already running on port {}\n", address.port);
@@ -44,14 +44,18 @@ int Run(const RelayAddress& address) {
 
 int main(int argc, char** argv) {
     varnel::RelayAddress address{.port = varnel::kRelayPort};
+    varnel::relay::Limits limits;
     CLI::App app("Passes messages between the participants of training sessions.", "varnel-relay");
     app.option_defaults()->always_capture_default();
     app.add_option("--bind", address.host, "The IPv4 address to listen on; 0.0.0.0 for all")
         ->type_name("ADDRESS");
     app.add_option("--port", address.port, "The UDP port; 0 takes a free one")->type_name("PORT");
+    app.add_option("--room-size", limits.participants, "The most participants of a room")
+        ->check(CLI::Range(2, 64))
+        ->type_name("COUNT");
     CLI11_PARSE(app, argc, argv);
     try {
-        return varnel::relay::Run(address);
+        return varnel::relay::Run(address, limits);
     } catch (const std::exception& failure) {
         varnel::log::Error("{}", failure.what());
         return 1;

@@ -76,8 +76,8 @@ void Relay::Enter(Peer peer, Client& client, const wire::Enter& enter) {
     if (refusal || enter.create) guesses.Spend(now_);
     if (refusal) return Send(peer, {wire::Refused{*refusal}});
     client.room = enter.room;
-    client.participant =
-        rooms_[enter.room].Join(enter.role, std::bind_front(&Relay::Send, this, peer));
+    Room& room = rooms_.try_emplace(enter.room, limits_.participants).first->second;
+    client.participant = room.Join(enter.role, std::bind_front(&Relay::Send, this, peer));
     log::Info("Client {} is participant {} of its room; rooms: {}", peer, client.participant,
               rooms_.size());
 }

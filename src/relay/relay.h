@@ -13,6 +13,8 @@ namespace varnel::relay {
 struct Limits {
     size_t clients = 512;
     size_t clientsPerAddress = 64;
+    /// The most participants of a room. Each message to a room goes out once to each of them.
+    size_t participants = 16;
     /// Beyond this a client is dropped, since a reliable message cannot be left out.
     Rate reliable{4000, 500};
     /// Beyond this the messages are dropped.

@@ -4,7 +4,7 @@ namespace varnel::relay {
 
 std::optional<wire::Failure> Room::Refusal() const {
     if (!members_.contains(kMaster)) return wire::Failure::NoSuchRoom;
-    if (members_.size() >= kMostParticipants || lastParticipant_ == wire::kLastParticipant)
+    if (members_.size() >= mostParticipants_ || lastParticipant_ == wire::kLastParticipant)
         return wire::Failure::RoomFull;
     return std::nullopt;
 }

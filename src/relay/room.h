@@ -13,7 +13,6 @@ namespace varnel::relay {
 /// on only what its sender is entitled to say.
 class Room {
 public:
-    static constexpr size_t kMostParticipants = 16;
     static constexpr size_t kMostBufferedCalls = 64;
     static constexpr size_t kMostSpawns = 8;
     static constexpr int32_t kMostViews = 1024;
@@ -21,6 +20,8 @@ public:
 
     /// Takes a packet to one participant.
     using Deliver = std::function<void(const wire::Packet&)>;
+
+    explicit Room(size_t mostParticipants) : mostParticipants_(mostParticipants) {}
 
     /// Why nobody more can join, if so.
     std::optional<wire::Failure> Refusal() const;
@@ -64,6 +65,7 @@ private:
     void CatchUp(const Deliver& deliver) const;
     View* Find(ViewId id);
 
+    size_t mostParticipants_;
     std::map<ParticipantId, Member> members_;
     ParticipantId lastParticipant_ = kNobody;
     wire::Load load_;

@@ -1,3 +1,5 @@
 # The benchmarks run and give their figures. How large those are is not a test's business.
 source "$(dirname "$0")/common.sh"
 "$BIN/varnel-bench" frames kt-placeholders --json | grep -q '"cpu_ms_p99"'
+relay=$("$BIN/varnel-bench" relay --seconds 1 --rooms 2 --large-room 3 --workers 1 --json)
+[[ $relay == *'"lost_calls": 0'* ]] || fail "calls were lost on the loopback: $relay"

@@ -114,12 +114,23 @@ TEST_F(RelayTest, RefusesWithAReason) {
     EXPECT_EQ(Connect(kProtocolVersion + 1).failure(), Failure::OtherVersion);
     EXPECT_EQ(Refusal("ROOM", true), Failure::RoomExists);
     EXPECT_EQ(Refusal("R00M", false), Failure::NoSuchRoom);
-    for (size_t count = 3; count < relay::Room::kMostParticipants; ++count)
+    for (size_t count = 3; count < relay::Limits{}.participants; ++count)
         EXPECT_EQ(Refusal("ROOM", false), std::nullopt);
     EXPECT_EQ(Refusal("ROOM", false), Failure::RoomFull);
     Disconnect(master);
     Until([&] { return !Take<Left>(second).empty(); });
     EXPECT_EQ(Refusal("ROOM", false), Failure::NoSuchRoom);
+}
+
+// A site may let more into a room than by default.
+class LargeRoomRelayTest : public RelayTest {
+protected:
+    LargeRoomRelayTest() : RelayTest({.participants = 20}) {}
+};
+
+TEST_F(LargeRoomRelayTest, RefusesOnlyBeyondItsSize) {
+    for (size_t count = 3; count < 20; ++count) EXPECT_EQ(Refusal("ROOM", false), std::nullopt);
+    EXPECT_EQ(Refusal("ROOM", false), Failure::RoomFull);
 }
 
 // Nothing is ever forgiven, so the results do not depend on how fast the test runs.

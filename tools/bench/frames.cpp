@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "bench/statistics.h"
+#include "runtime/render/camera.h"
 #include "runtime/render/draw_list.h"
 #include "runtime/render/frame_lighting.h"
 #include "runtime/toolkit/tracked_rig.h"
@@ -64,6 +65,15 @@ RenderStats PrepareBothEyes(DrawList& list) {
         }
     };
     count(list.ShadowCasters(FrameLighting::Around(rig.origin->position()).shadowViewProjection));
+    // A camera of the scene, such as a zoom view's, draws its picture once for both eyes.
+    for (const Camera* camera : Camera::Running()) {
+        if (!camera->target()) continue;
+        const Picture& picture = camera->target()->picture;
+        const float aspect = static_cast<float>(picture.width) / static_cast<float>(picture.height);
+        const View view{camera->object().pose(),
+                        FieldOfView::Symmetric(camera->fieldOfView, aspect)};
+        count(list.Visible(view.ViewProjection(), view.eye.position));
+    }
     for (const float side : {-0.5F, 0.5F}) {
         const View view{rig.head->pose() * Pose{kRight * side * kEyeDistance},
                         FieldOfView::Symmetric(kEyeDegrees, 1)};

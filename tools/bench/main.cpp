@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/frames.h"
+#include "bench/relay_bench.h"
 #include "runtime/core/log.h"
 
 namespace {
@@ -28,14 +29,29 @@ void PrintTable(const Json& rows) {
 int main(int argc, char** argv) {
     bool json = false;
     std::vector<std::string> ids;
+    varnel::bench::RelayLoad load;
     CLI::App app("Measures the simulator; docs/benchmarks.md tells how.", "varnel-bench");
     app.require_subcommand(1)->fallthrough()->add_flag("--json", json,
                                                        "Print JSON in place of a table");
-    app.add_subcommand("frames", "What the simulations cost")->add_option("ids", ids, "Only these");
+    CLI::App* frames = app.add_subcommand("frames", "What the simulations cost");
+    frames->add_option("ids", ids, "Only these");
+    CLI::App* relay =
+        app.add_subcommand("relay", "What the relay adds under a training centre's load");
+    relay->option_defaults()->always_capture_default();
+    relay->add_option("--seconds", load.seconds, "How long the load lasts")
+        ->check(CLI::Range(1.0, 3600.0));
+    relay->add_option("--rooms", load.rooms, "Rooms on each server")->check(CLI::Range(1, 200));
+    relay->add_option("--room-size", load.roomSize, "Participants of each")
+        ->check(CLI::Range(2, 16));
+    relay->add_option("--large-room", load.largeRoom, "Participants of the one large room")
+        ->check(CLI::Range(2, 64));
+    relay->add_option("--workers", load.workers, "Processes that play the participants")
+        ->check(CLI::Range(1, 64));
     CLI11_PARSE(app, argc, argv);
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {
-        const Json figures = varnel::bench::MeasureFrames(ids);
+        const Json figures = frames->parsed() ? varnel::bench::MeasureFrames(ids)
+                                              : varnel::bench::MeasureRelay(load);
         json ? fmt::print("{}\n", figures.dump(2))
              : PrintTable(figures.is_array() ? figures : Json::array({figures}));
         return 0;

@@ -25,6 +25,7 @@ public:
     std::optional<wire::Failure> failure() const { return failure_; }
     /// Whether the relay has confirmed every reliable message so far.
     bool confirmed() const { return transport_.Backlog(0) == 0; }
+    Transport::Traffic sent() const { return transport_.sent(); }
 
     std::deque<wire::Packet> inbox;
 

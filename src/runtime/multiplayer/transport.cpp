@@ -75,6 +75,7 @@ std::optional<Transport::News> Transport::Poll(std::chrono::milliseconds wait) {
         return News{News::Connected, peer, event.data};
     }
     News news{News::Received, peer};
+    news.reliable = event.channelID == kReliable;
     news.bytes.assign(event.packet->data, event.packet->data + event.packet->dataLength);
     enet_packet_destroy(event.packet);
     return news;
@@ -108,6 +109,10 @@ size_t Transport::Backlog(Peer peer) const {
     ENetPeer& connection = host_->peers[peer];
     return enet_list_size(&connection.outgoingCommands) +
            enet_list_size(&connection.sentReliableCommands);
+}
+
+Transport::Traffic Transport::sent() const {
+    return {host_->totalSentPackets, host_->totalSentData};
 }
 
 }  // namespace varnel

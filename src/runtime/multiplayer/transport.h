@@ -27,6 +27,13 @@ public:
         /// What the other side gave to `Connect` or to `Drop`; zero when it fell silent.
         uint32_t word = 0;
         std::string bytes;
+        bool reliable = false;
+    };
+
+    /// What has gone out: datagrams, and their bytes without the headers of UDP and IP.
+    struct Traffic {
+        size_t datagrams = 0;
+        size_t bytes = 0;
     };
 
     /// Listens for so many peers, and so many from any one address. Port 0 takes a free port.
@@ -45,6 +52,7 @@ public:
     uint32_t AddressOf(Peer peer) const;
     /// How many messages wait to be sent to a peer or to be confirmed by it.
     size_t Backlog(Peer peer) const;
+    Traffic sent() const;
 
 private:
     /// Says goodbye to all peers.
