@@ -14,8 +14,14 @@ constexpr float kRestingPitch = -60;
 
 REGISTER_TYPE(Player);
 
-void Player::OnStart() {
+// A scene that has just been loaded is drawn before anything in it is updated, and the user would
+// see their own avatar's head and gloves from inside.
+void Player::OnCreate() {
     netView = object().FindInParents<NetView>();
+    if (netView->IsMine()) HideOwnParts();
+}
+
+void Player::OnStart() {
     rig = object().FindInParents<XR>();
     const auto& tracking = rig->object().GetInChildren<TrackedRig>(Hidden::Include);
     headRig = tracking.head;
@@ -25,11 +31,15 @@ void Player::OnStart() {
 
 void Player::OnUpdate() {
     if (!netView->IsMine()) return;
-    for (const Ref<Object>& part : {head, leftHand, rightHand}) part->SetActive(false);
+    HideOwnParts();
     head->SetPose(headRig->pose());
     neck->SetPose({headRig->pose() * kNeck, Euler({0, Heading(headRig->rotation()), 0})});
     leftHand->SetPose(HandPose(*leftHandRig, -1));
     rightHand->SetPose(HandPose(*rightHandRig, 1));
+}
+
+void Player::HideOwnParts() {
+    for (const Ref<Object>& part : {head, leftHand, rightHand}) part->SetActive(false);
 }
 
 // A hand that has never been tracked, as the second one at a desk, would lie on the floor.

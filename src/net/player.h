@@ -16,10 +16,12 @@ public:
     FIELD(Ref<Object>, neck);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
 private:
+    void HideOwnParts();
     Pose HandPose(const Object& tracked, float side) const;
 
     Ref<NetView> netView;

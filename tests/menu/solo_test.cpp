@@ -1,5 +1,9 @@
+#include <set>
+
+#include "engine/interaction/net_avatar_render_policy.h"
 #include "engine/step_manager.h"
 #include "runtime/core/clock.h"
+#include "runtime/render/mesh_renderer.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/menu_test.h"
@@ -131,6 +135,24 @@ TEST_F(Solo, PickingASimulationSilencesThePrologue) {
     user().Exit();
     user().Wait(20);
     EXPECT_THAT(prologue, SizeIs(1));
+}
+
+// A scene that arrives is drawn once before anything in it is updated.
+TEST_F(Solo, TheUserNeverSeesTheirOwnAvatarNotEvenAsAScenesArrives) {
+    std::set<std::string> seen;
+    Owner owner;
+    Input::Get().Received.Add(&owner, [&seen] {
+        for (const auto* avatar : Scene::Get().root().FindAll<NetAvatarRenderPolicy>()) {
+            for (const auto* part : avatar->object().FindAll<MeshRenderer>())
+                if (part->running()) seen.insert(part->object().name());
+        }
+    });
+    user().Pick("Lesson 0");
+    user().Press("Start");
+    user().Wait(1);
+    user().Exit();
+    user().Wait(1);
+    EXPECT_THAT(seen, IsEmpty());
 }
 
 }  // namespace
