@@ -19,13 +19,17 @@ constexpr std::chrono::microseconds kShortestFrame{4000};
 constexpr std::string_view kControls =
     "WASD walk   ·   right mouse button: look   ·   C crouch   ·   "
     "hold the left button to grab and drag   ·   click to press or select";
+// While a field takes the keys, they do not walk.
+constexpr std::string_view kTypingControls =
+    "type on the keyboard   ·   Tab: next field   ·   Enter: send   ·   "
+    "right mouse button: look   ·   click to press or select";
 
-QuadList ControlsLine(vec2 window) {
+QuadList ControlsLine(vec2 window, std::string_view controls) {
     const float size = std::min(window.y / 48, window.x / 70);
     QuadList line;
     line.Add({.rectangle = {0, 0, window.x, 2 * size}, .color = {0, 0, 0, 0.7F}});
     Font& font = Font::Get(false);
-    font.Paint(kControls, {(window.x - font.Width(kControls) * size) / 2, 0.65F * size}, size,
+    font.Paint(controls, {(window.x - font.Width(controls) * size) / 2, 0.65F * size}, size,
                {.color = {0.8F, 0.83F, 0.86F, 1}}, line);
     return line;
 }
@@ -86,7 +90,8 @@ void DesktopHeadset::Present(const Pose& origin) {
         target_.emplace(size.x, size.y);
     }
     renderer_.BeginFrame(origin.position);
-    renderer_.Draw({origin * head(), field()}, *target_, ControlsLine(size));
+    renderer_.Draw({origin * head(), field()}, *target_,
+                   ControlsLine(size, Input::Get().typing ? kTypingControls : kControls));
     target_->CopyToWindow(size.x, size.y);
     window_.Swap();
 }
