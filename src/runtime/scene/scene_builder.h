@@ -33,7 +33,7 @@ private:
         std::vector<std::shared_ptr<NameScope>> inner;
     };
     struct Setup {
-        Component* component;
+        Component* component = nullptr;
         Node fields;
     };
     struct Binding {
