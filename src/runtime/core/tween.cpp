@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "runtime/core/clock.h"
@@ -25,8 +26,8 @@ struct TweenState {
 
     void Show(float time) {
         // Motions that a backward pass has left behind rewind first, the latest before the others.
-        for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
-            if (time < track->start && track->apply) track->apply(0);
+        for (Track& track : std::views::reverse(tracks)) {
+            if (time < track.start && track.apply) track.apply(0);
         }
         for (Track& track : tracks) {
             if (time < track.start) continue;
@@ -102,6 +103,7 @@ void Tween::Complete() const {
 
 void Tweener::Advance() {
     // Completion callbacks may start further tweens; those begin in the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would go stale when the list grows.
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         TweenState& tween = *running_[i];
         if (!tween.running()) continue;

@@ -128,7 +128,7 @@ OFFER(GetActionStateVector2f);
 }  // namespace
 
 size_t HandOf(XrPath path) {
-    const auto found = std::ranges::find(kHands, state.paths.at(path - 1));
+    const auto* const found = std::ranges::find(kHands, state.paths.at(path - 1));
     Require(found != kHands.end(), XR_ERROR_PATH_UNSUPPORTED, "an action is asked for by hand");
     return found - kHands.begin();
 }
