@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "runtime/core/clock.h"
@@ -26,8 +25,8 @@ struct TweenState {
 
     void Show(float time) {
         // Motions that a backward pass has left behind rewind first, the latest before the others.
-        for (Track& track : std::views::reverse(tracks)) {
-            if (time < track.start && track.apply) track.apply(0);
+        for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) {
+            if (time < track->start && track->apply) track->apply(0);
         }
         for (Track& track : tracks) {
             if (time < track.start) continue;

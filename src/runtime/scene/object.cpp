@@ -1,7 +1,5 @@
 #include "runtime/scene/object.h"
 
-#include <ranges>
-
 #include "runtime/scene/component.h"
 #include "runtime/scene/scene.h"
 
@@ -96,8 +94,8 @@ std::vector<Component*> Object::AllComponents(Hidden hidden) const {
         const Object& object = *pending.back();
         pending.pop_back();
         for (const auto& component : object.components_) all.push_back(component.get());
-        for (const auto& child : std::views::reverse(object.children_)) {
-            if (hidden == Hidden::Include || child->activeSelf_) pending.push_back(child.get());
+        for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {
+            if (hidden == Hidden::Include || (*child)->activeSelf_) pending.push_back(child->get());
         }
     }
     return all;
