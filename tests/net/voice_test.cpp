@@ -53,7 +53,7 @@ protected:
             Step();
             const std::vector<float> mix = Mixer::Get().Listen(kFrameSeconds);
             for (int i = 0; i < kFrameSamples; ++i) {
-                const auto at = static_cast<size_t>(2 * i);
+                const size_t at = 2 * static_cast<size_t>(i);
                 const vec2 sample(mix[at], mix[at + 1]);
                 sine += sample * std::sin(Phase(i));
                 cosine += sample * std::cos(Phase(i));
