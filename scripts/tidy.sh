@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over every source that the build compiles, and
 # fails on any finding. Arguments narrow it to the sources whose paths match them, as regexes.
-# It is slow, some twenty-five minutes on eight cores; JOBS sets how many files are checked at
-# once (4 by default).
+# It is slow: about half an hour with four files checked at once, which JOBS changes.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/common.sh
