@@ -56,6 +56,7 @@ void Run(const Options& options) {
 }  // namespace
 }  // namespace varnel
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     varnel::Options options;
     CLI::App app("Trains the installation of reactor internals, in a headset or at a desk.",

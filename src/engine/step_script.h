@@ -18,6 +18,7 @@
     }
 
 #define VARNEL_DECLARE_BODY(name) Task name();
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it continues a sum, so brackets would break it.
 #define VARNEL_COUNT_BODY(name) +1
 #define VARNEL_ENTER_BODY(name) \
     if (args.EnteredStepIndex == static_cast<int>(InternalStep::name)) name();

@@ -37,7 +37,7 @@ void PointerEventSync::Validate() {
 void PointerEventSync::Mirror(Event<const PointerEventData&>& source, List& list,
                               const std::string& call,
                               void (PointerEventSync::*receiver)(const NetCall&)) {
-    NetView& view = object().Get<NetView>();
+    auto& view = object().Get<NetView>();
     view.On(call).Add(this, receiver);
     source.Add(this, [&view, &list, call](const PointerEventData& data) {
         list(data);

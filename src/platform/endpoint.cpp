@@ -8,7 +8,7 @@ Endpoint::Endpoint(std::string path, e_RequestMethod method, API& owner,
                    std::optional<HttpFields> headers, std::optional<HttpFields> body)
     : endpointPath(std::move(path)),
       ownerAPI(owner),
-      endpointHeaders(headers.value_or(owner.headers)),
+      endpointHeaders(std::move(headers).value_or(owner.headers)),
       endpointBody(std::move(body)),
       endpointMethod(method) {}
 

@@ -42,6 +42,7 @@ int Run(const RelayAddress& address, const Limits& limits) {
 }  // namespace
 }  // namespace varnel::relay
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     varnel::RelayAddress address{.port = varnel::kRelayPort};
     varnel::relay::Limits limits;

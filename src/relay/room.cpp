@@ -70,7 +70,7 @@ void Room::Handle(ParticipantId sender, wire::Spawn& spawn) {
     ++member.spawns;
     member.nextView = spawn.firstView + spawn.views;
     for (ViewId id = spawn.firstView; id < member.nextView; ++id) views_[id] = {sender, spawn.rig};
-    ToOthers(history_.emplace_back(spawn, sender));
+    ToOthers(history_.emplace_back(wire::Packet{spawn, sender}));
 }
 
 void Room::Handle(ParticipantId sender, wire::Call& call) {

@@ -35,18 +35,18 @@ private:
     static constexpr ParticipantId kMaster = 1;
 
     struct Member {
-        int32_t role;
+        int32_t role = 0;
         Deliver deliver;
         /// Its views are numbered upward, so that no id is used twice.
-        ViewId nextView;
+        ViewId nextView = 0;
         bool hasRig = false;
         size_t spawns = 0;
         size_t bufferedCalls = 0;
     };
 
     struct View {
-        ParticipantId owner;
-        bool ofRig;
+        ParticipantId owner = kNobody;
+        bool ofRig = false;
         bool kept = false;
         std::optional<wire::State> settled;
     };

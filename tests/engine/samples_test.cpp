@@ -27,7 +27,7 @@ TEST_F(Samples, TheForestFillsAboutHalfOfItsHoneycomb) {
         "ForestMaker: {m_treeTemplate: workshop/tree, m_amount: 10, m_ground: ground}\nchildren: "
         "[{id: ground}]");
     Frame();
-    EXPECT_NEAR(forest.children().size() - 1, 121 / 2, 15);
+    EXPECT_NEAR(forest.children().size() - 1, 121 / 2.0, 15);
     for (size_t i = 1; i < forest.children().size(); ++i) {
         const vec3 tree = forest.Child(i).position();
         EXPECT_EQ(std::lround(tree.x + tree.z / 1.866) % 2, 0)

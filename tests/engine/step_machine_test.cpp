@@ -110,7 +110,7 @@ TEST_F(Steps, InASessionOnlyTheTrainerStartsAndTheFirstPlatformStays) {
     scene.Get<StartSim>().OnSimStart();
     EXPECT_EQ(starts, 1) << "without a platform anybody may";
 
-    Platform& platform = Make("Platform: {}").Get<Platform>();
+    auto& platform = Make("Platform: {}").Get<Platform>();
     const Ref later = Make("Platform: {multiplayerEnabled: false}");
     Frame();
     EXPECT_FALSE(later);

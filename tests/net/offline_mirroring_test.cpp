@@ -15,8 +15,8 @@ TEST_F(OfflineMirroring, GrabsSnapsAndSelectionsAreRaisedLocally) {
     Object& zone = Make("{use: net/zone, model: site/cloth, at: [-0.2, 1, -0.4]}");
     Object& ray = Make("{use: net/ray}");
     std::vector<std::string> heard;
-    part.Get<InteractableEventSync>().Grabbed.Add(&owner, [&] { heard.push_back("grabbed"); });
-    zone.Get<SnapZoneSync>().Snapped.Add(&owner, [&] { heard.push_back("snapped"); });
+    part.Get<InteractableEventSync>().Grabbed.Add(&owner, [&] { heard.emplace_back("grabbed"); });
+    zone.Get<SnapZoneSync>().Snapped.Add(&owner, [&] { heard.emplace_back("snapped"); });
     ray.Get<PointerEventSync>().Selected.Add(
         &owner, [&](const PointerEventData& data) { heard.push_back(data.target->name()); });
 

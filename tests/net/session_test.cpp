@@ -178,7 +178,7 @@ TEST_F(SessionTest, ATouchLocksAPartApartFromItsStepUntilItsHolderHasGone) {
     RelayLink& third = AddThird();
     Object& object = All<NetOwnershipTransfer>().at(0)->object();
     for (Object* shown = &object; shown; shown = shown->parent()) shown->SetActive(true);
-    Interactable& part = object.Get<Interactable>();
+    auto& part = object.Get<Interactable>();
     const ViewId view = object.Get<NetView>().id();
     const auto touch = [&](RelayLink& who) {
         Say(who, wire::Keep{view, true});

@@ -132,7 +132,7 @@ TEST_F(SharedHelpers, AColourIsTheOwnersOnEveryCopyAndNobodyElseChangesIt) {
 TEST_F(SharedHelpers, OnlyWhetherABodyIsKinematicTravelsFromItsOwner) {
     Open();
     Object& made = Multiplayer::Get().Instantiate("tinted");
-    RigidBody& body = made.Get<RigidBody>();
+    auto& body = made.Get<RigidBody>();
     const ViewId view = made.Get<NetView>().id();
     RelayLink& guest = relay.Enter("ROOM", false);
     TestRelay::Take<wire::State>(guest);
@@ -155,7 +155,7 @@ TEST_F(SharedHelpers, OnlyWhetherABodyIsKinematicTravelsFromItsOwner) {
 TEST_F(SharedHelpers, AnotherParticipantsGrabUnsnapsOnlyThePartThatIsSeated) {
     Open();
     const Object& seat = Multiplayer::Get().Instantiate("seat");
-    SnapZoneSync& zone = seat.GetInChildren<SnapZoneSync>();
+    auto& zone = seat.GetInChildren<SnapZoneSync>();
     Object& first = Named("First");
     Object& second = Named("Second");
     const ViewId firstView = first.Get<NetView>().id();
@@ -192,7 +192,7 @@ TEST_F(SharedHelpers, AnotherParticipantsGrabUnsnapsOnlyThePartThatIsSeated) {
 TEST_F(SharedHelpers, APointersEventsNameTheSameObjectOnEveryCopy) {
     Open();
     Multiplayer::Get().Instantiate("pointing");
-    PointerEventSync& sync = Named<PointerEventSync>("Ray");
+    auto& sync = Named<PointerEventSync>("Ray");
     Object& marked = Named("Marked");
     const ViewId ray = sync.object().Get<NetView>().id();
     const ViewId board = Named<NetView>("Board").id();

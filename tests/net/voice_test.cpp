@@ -53,7 +53,8 @@ protected:
             Step();
             const std::vector<float> mix = Mixer::Get().Listen(kFrameSeconds);
             for (int i = 0; i < kFrameSamples; ++i) {
-                const vec2 sample(mix[2 * i], mix[2 * i + 1]);
+                const size_t at = 2 * static_cast<size_t>(i);
+                const vec2 sample(mix[at], mix[at + 1]);
                 sine += sample * std::sin(Phase(i));
                 cosine += sample * std::cos(Phase(i));
             }

@@ -102,7 +102,10 @@ TEST_F(OpenXr, EveryKindOfControllerWorks) {
         std::map<std::string, vec2> inputs;
         Controller expected;
     };
-    const vec2 on(1), half(0.5F), some(0.25F), push(-0.5F, 0.75F);
+    const vec2 on(1);
+    const vec2 half(0.5F);
+    const vec2 some(0.25F);
+    const vec2 push(-0.5F, 0.75F);
     const Controller all{.grip = 0.5F, .trigger = 0.25F, .primary = true, .stick = push};
     const Case cases[] = {
         {"oculus/touch_controller",

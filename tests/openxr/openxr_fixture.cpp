@@ -45,7 +45,7 @@ Picture OpenXr::Screenshot() const {
 }
 
 std::string OpenXr::TakeValidationMessages() {
-    const std::string text = ReadFile(messages_);
+    std::string text = ReadFile(messages_);
     WriteFile(messages_, "");
     return text;
 }

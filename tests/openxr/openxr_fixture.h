@@ -10,9 +10,11 @@ namespace varnel {
 /// The OpenXR driver on the test runtime, through the loader and the core validation layer. A
 /// message from that layer, or a rule that the runtime sees broken, fails the test.
 class OpenXr : public SceneTest {
+public:
+    ~OpenXr() override;
+
 protected:
     OpenXr();
-    ~OpenXr() override;
 
     /// Connects, and runs until the session has come to its goal.
     void Connect();

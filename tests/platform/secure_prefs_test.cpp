@@ -91,6 +91,7 @@ TEST_F(Store, AWriterThatIsKilledLeavesTheOldStoreOrTheNew) {
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
+        // NOLINTNEXTLINE(bugprone-infinite-loop): the child writes until it is killed.
         for (bool flip = true; writer == 0; flip = !flip) file.Set("name", flip ? after : before);
         usleep(500 * round);
         kill(writer, SIGKILL);

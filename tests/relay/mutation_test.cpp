@@ -76,7 +76,8 @@ TEST(Codec, AMillionMutationsCrashNothing) {
                     bytes.erase(at, 1 + random() % 4);
                     break;
                 default:
-                    bytes.replace(at, bytes.npos, seeds[random() % seeds.size()].substr(at % 4));
+                    bytes.replace(at, std::string::npos,
+                                  seeds[random() % seeds.size()].substr(at % 4));
             }
         }
         // A block of exactly its size, so that the sanitizer sees a read past the end.

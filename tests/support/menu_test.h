@@ -14,6 +14,9 @@ namespace varnel {
 /// the log fails the test, unless `TakeErrors` has claimed it, and so does a secret in the log or
 /// in the data folder.
 class MenuTest : public testing::Test {
+public:
+    ~MenuTest() override;
+
 protected:
     using enum e_ScreenNames;
     static inline const walkthrough::Credentials kTrainer{
@@ -24,7 +27,6 @@ protected:
         TestPlatform::kTraineePin};
 
     MenuTest();
-    ~MenuTest() override;
 
     /// Starts the program with `settings`, after ending the run before.
     void Start();

@@ -68,7 +68,7 @@ void ModuleTest::PlayInto(const std::string& id, size_t internalStep, double sec
     TakeOverUser();
 }
 
-void ModuleTest::Place(Ref<Interactable> part, Ref<Object> zone) {
+void ModuleTest::Place(const Ref<Interactable>& part, const Ref<Object>& zone) {
     Await(walkthrough::Do(body, Side::Right, {walkthrough::Job::Place, zone, part}));
     Wait(0.3);
 }

@@ -53,7 +53,7 @@ protected:
     /// all steps, and hands the user over to the test.
     void PlayInto(const std::string& id, size_t internalStep, double seconds);
     /// Carries a part to a zone by hand, lets go, and gives it time to glide into its seat.
-    void Place(Ref<Interactable> part, Ref<Object> zone);
+    void Place(const Ref<Interactable>& part, const Ref<Object>& zone);
 
 private:
     std::map<std::pair<std::string, int>, Passage> passages_;

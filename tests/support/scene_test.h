@@ -14,9 +14,11 @@ namespace varnel {
 /// A real runtime with the shipped content and a scripted headset. An error in the log fails the
 /// test, unless `TakeErrors` has claimed it.
 class SceneTest : public testing::Test {
+public:
+    ~SceneTest() override;
+
 protected:
     explicit SceneTest(SoundOutput sound = SoundOutput::None, const Settings& settings = {});
-    ~SceneTest() override;
 
     /// Instantiates one object, described as in a scene file.
     Object& Make(const std::string& yaml);

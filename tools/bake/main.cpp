@@ -3,6 +3,7 @@
 #include "bake/bake.h"
 #include "runtime/core/log.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     std::string source;
     std::string out;

@@ -113,8 +113,7 @@ Patch Revolve(const Loop& profile, const Node& node, float crease = kCrease) {
     Patch patch;
     patch.AddGrid(rows);
     // Level faces take their texture from above, so that it does not fan out from the axis.
-    for (size_t i = 0; i < patch.vertices.size(); ++i) {
-        Vertex& vertex = patch.vertices[i];
+    for (Vertex& vertex : patch.vertices) {
         if (std::abs(vertex.normal.y) > 0.9999F) vertex.uv = {vertex.position.x, vertex.position.z};
     }
     if (sweep < 360 && profile.size() > 2) {

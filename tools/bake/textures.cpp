@@ -132,6 +132,7 @@ const std::map<std::string, Color (*)(vec2)> kPatterns{
 
 std::vector<std::string> TextureNames() {
     std::vector<std::string> names;
+    names.reserve(kPatterns.size());
     for (const auto& [name, pattern] : kPatterns) names.push_back(name);
     return names;
 }

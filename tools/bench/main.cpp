@@ -26,6 +26,7 @@ void PrintTable(const Json& rows) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     bool json = false;
     std::vector<std::string> ids;

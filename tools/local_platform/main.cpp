@@ -49,6 +49,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace varnel::local_platform
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     varnel::local_platform::Options options;
     CLI::App app("A stand-in for a site's training platform, for this computer alone.",

@@ -60,6 +60,7 @@ void Run(const Options& options) {
 }  // namespace
 }  // namespace varnel::walkthrough
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options may end it.
 int main(int argc, char** argv) {
     varnel::walkthrough::Options options;
     CLI::App app("A scripted trainee, who plays a simulation with head and hands alone.",
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         session
             ->add_option("--participants", options.session.participants,
                          "Play with a trainer and trainees, each in a process of their own")
-            ->check(CLI::Range(2, options.session.kMostParticipants))
+            ->check(CLI::Range(2, varnel::walkthrough::SessionPlan::kMostParticipants))
             ->excludes(app.get_option("--clumsy"), app.get_option("--leave"));
     session->add_flag("--lossy", options.session.lossy, "Lose 5% and delay by 100 ms each way")
         ->needs(together);

@@ -23,6 +23,7 @@ Process::Process(std::vector<std::string> command) {
         const auto program =
             std::filesystem::read_symlink("/proc/self/exe").parent_path() / command[0];
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& word : command) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         dup2(ends[1], STDOUT_FILENO);

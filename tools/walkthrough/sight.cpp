@@ -88,6 +88,7 @@ bool InvitesTheRay(const Object& thing) {
 template <class List, class Name>
 std::string Named(const List& list, Name name) {
     std::vector<std::string> names;
+    names.reserve(std::size(list));
     for (const auto* item : list) names.push_back(name(*item));
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }

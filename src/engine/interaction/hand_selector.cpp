@@ -8,7 +8,7 @@ namespace {
 
 void Wear(Object& model) {
     model.SetActive(true);
-    Animator* animator = model.FindInChildren<Animator>();
+    auto* animator = model.FindInChildren<Animator>();
     if (auto* animation = model.FindInParents<HandAnimation>()) animation->animator = animator;
     // The hand must curl this model's fingers, and press buttons with them.
     if (auto* controller = model.FindInParents<HandController>()) {

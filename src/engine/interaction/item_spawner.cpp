@@ -8,7 +8,7 @@ REGISTER_TYPE(ItemSpawner);
 
 Task ItemSpawner::Supply() {
     for (;;) {
-        Interactable& interactableFacade = levelItem->Get<Interactable>();
+        auto& interactableFacade = levelItem->Get<Interactable>();
         log::Info("New Item is setup");
         co_await interactableFacade.Grabbed;
         if (currentItems > maxItems) co_return;

@@ -32,6 +32,7 @@ Motion ObjectHighlighter::GlowTo(Color color, float duration) const {
             if (material) material->SetColor(property, glm::mix(from, color, t));
         }
     };
+    // NOLINTNEXTLINE(performance-no-automatic-move): each call hands out a copy of its own.
     return {duration, [apply] { return apply; }};
 }
 

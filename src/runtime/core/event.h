@@ -120,8 +120,8 @@ private:
     Subscription Insert(std::shared_ptr<Life> owner, std::function<void(Args...)> call,
                         std::any method, bool once) {
         Purge();
-        const auto& slot = slots_.emplace_back(
-            std::make_shared<Slot>(std::move(owner), std::move(call), std::move(method), once));
+        const auto& slot = slots_.emplace_back(std::make_shared<Slot>(
+            Slot{std::move(owner), std::move(call), std::move(method), once}));
         return Subscription(std::shared_ptr<bool>(slot, &slot->removed));
     }
 

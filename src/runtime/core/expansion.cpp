@@ -51,7 +51,7 @@ private:
     Node ApplyToScalar(const Node& source) const {
         Node result = Shell(source);
         std::string_view rest = source.text;
-        for (size_t at = rest.find('$'); at != rest.npos; at = rest.find('$')) {
+        for (size_t at = rest.find('$'); at != std::string_view::npos; at = rest.find('$')) {
             result.text += rest.substr(0, at);
             rest.remove_prefix(at + 1);
             if (rest.starts_with('$')) {
@@ -64,7 +64,7 @@ private:
             if (!value) source.Fail("unknown parameter '${}'", name);
             if (result.text.empty() && rest.empty()) return *value;
             // Brackets keep `2 * $width` right when the width is itself a sum.
-            const bool sum = value->Text().find(' ') != rest.npos && Evaluate(value->text);
+            const bool sum = value->Text().find(' ') != std::string::npos && Evaluate(value->text);
             result.text += sum ? "(" + value->text + ")" : value->text;
         }
         result.text += rest;
@@ -74,7 +74,7 @@ private:
     static std::string_view TakeName(std::string_view& rest) {
         const bool braced = rest.starts_with('{');
         if (braced) rest.remove_prefix(1);
-        const auto end = std::ranges::find_if_not(
+        const auto* const end = std::ranges::find_if_not(
             rest, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
         const std::string_view name(rest.begin(), end);
         rest.remove_prefix(name.size());

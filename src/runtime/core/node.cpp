@@ -58,7 +58,7 @@ Vector Numbers(const Node& node) {
     if (!node.IsList() || std::ssize(node.children) != Vector::length()) {
         node.Fail("expected a list of {} numbers", Vector::length());
     }
-    Vector vector;
+    Vector vector{};
     for (int i = 0; i < Vector::length(); ++i) vector[i] = node.children[i].Number();
     return vector;
 }

@@ -34,6 +34,7 @@ public:
     }
 
     /// A field keeps its own name, whatever is put into it.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): each member copied onto itself is safe.
     Ref& operator=(const Ref& other) {
         target_ = other.target_;
         life_ = other.life_;

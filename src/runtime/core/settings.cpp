@@ -23,7 +23,7 @@ log::Level ReadLevel(const Node& node) {
 }
 
 std::string ReadUrl(const Node& node) {
-    const std::string url = node.Text().substr(0, node.text.find_last_not_of('/') + 1);
+    std::string url = node.Text().substr(0, node.text.find_last_not_of('/') + 1);
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         node.Fail("expected an address that begins with https:// or http://");
     }

@@ -36,7 +36,7 @@ Task::promise_type::~promise_type() {
 }
 
 std::shared_ptr<TaskState> Task::promise_type::Suspend() {
-    const auto state = state_;
+    auto state = state_;
     state->running_ = false;
     state->waited_ = true;
     if (state->ended_) state->frame_.destroy();

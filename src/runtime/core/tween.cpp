@@ -102,6 +102,7 @@ void Tween::Complete() const {
 
 void Tweener::Advance() {
     // Completion callbacks may start further tweens; those begin in the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would go stale when the list grows.
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
         TweenState& tween = *running_[i];
         if (!tween.running()) continue;

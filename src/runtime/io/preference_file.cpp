@@ -61,14 +61,16 @@ PreferenceFile::Entries PreferenceFile::Read() const {
     std::istringstream lines(exists(file_) ? ReadFile(file_) : "");
     for (std::string line; std::getline(lines, line);) {
         const size_t space = line.find(' ');
-        if (space != line.npos) entries[line.substr(0, space)] = line.substr(space + 1);
+        if (space != std::string::npos) entries[line.substr(0, space)] = line.substr(space + 1);
     }
     return entries;
 }
 
 void PreferenceFile::Write(const Entries& entries) const {
     std::string text;
-    for (const auto& [name, value] : entries) text += name + ' ' + value + '\n';
+    for (const auto& [name, value] : entries) {
+        text.append(name).append(" ").append(value).append("\n");
+    }
     WritePrivateFile(file_, text);
 }
 

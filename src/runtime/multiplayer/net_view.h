@@ -63,7 +63,7 @@ public:
     /// The event that a remote call of this name raises here.
     Event<const NetCall&>& On(const std::string& call, Caller from = Caller::Anybody);
     /// Calls are reliable and keep their order. One to all has run here when this returns.
-    void Call(std::string_view call, Audience audience, NetValues arguments = {});
+    void Call(std::string_view name, Audience audience, NetValues arguments = {});
     void CallOthers(std::string_view call, NetValues arguments = {}) {
         Call(call, Audience::Others, std::move(arguments));
     }

@@ -8,6 +8,7 @@
 
 #include "runtime/multiplayer/relay_address.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the network library names it so.
 struct _ENetHost;
 
 namespace varnel {

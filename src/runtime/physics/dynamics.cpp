@@ -95,7 +95,11 @@ void Dynamics::Step() {
             if (std::ranges::count(before, other) == 0) contacts.emplace_back(falling->body, other);
         }
     }
-    for (const auto& [object, other] : contacts) {
+    for (const auto& contact : contacts) {
+        // Named apart, as not every compiler lets a lambda take a structured binding.
+        const Ref<Object>& object = contact.first;
+        const Ref<Collider>& other = contact.second;
+        // NOLINTNEXTLINE(modernize-loop-convert): a range would go stale when the list grows.
         for (size_t i = 0; i < object->components().size(); ++i) {
             log::Guarded([&] { object->components()[i]->OnContact(*other); });
         }

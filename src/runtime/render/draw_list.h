@@ -37,9 +37,9 @@ struct Pass {
 
 /// A sheet as it is painted this frame.
 struct PaintedSheet {
-    mat4 matrix;
+    mat4 matrix{1.0F};
     QuadList quads;
-    bool onTop;
+    bool onTop = false;
 };
 
 /// What the running scene shows this frame, sorted into draws. It needs no graphics device.
@@ -55,10 +55,10 @@ public:
 private:
     struct Item {
         Batch batch;
-        Instance instance;
+        Instance instance{};
         Bounds bounds;
-        bool solid;
-        bool castsShadow;
+        bool solid = false;
+        bool castsShadow = false;
     };
 
     void Add(const MeshRenderer& renderer);

@@ -33,6 +33,7 @@ Program::Program(const std::string& vertex, const std::string& fragment) {
 void SetAttribute(GLuint index, int floats, size_t stride, size_t offset, bool perInstance) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets so.
                           reinterpret_cast<const void*>(offset));
     glVertexAttribDivisor(index, perInstance ? 1 : 0);
 }

@@ -105,15 +105,17 @@ private:
         const size_t start = view.byteOffset + accessor.byteOffset;
         if (size <= 0 || width <= 0 || stride <= 0 || accessor.count == 0 ||
             std::max({accessor.count, view.byteOffset, accessor.byteOffset}) > data.size() ||
-            start + (accessor.count - 1) * stride + size * width > data.size()) {
+            start + (accessor.count - 1) * stride + static_cast<size_t>(size) * width >
+                data.size()) {
             throw Error("accessor {} reaches outside its buffer", index);
         }
         std::vector<T> values;
         values.reserve(accessor.count * width);
         for (size_t item = 0; item < accessor.count; ++item) {
             for (int i = 0; i < width; ++i) {
-                values.push_back(ReadComponent<T>(&data[start + item * stride + i * size],
-                                                  accessor.componentType, accessor.normalized));
+                values.push_back(
+                    ReadComponent<T>(&data[start + item * stride + static_cast<size_t>(i) * size],
+                                     accessor.componentType, accessor.normalized));
             }
         }
         return values;

@@ -39,7 +39,7 @@ private:
     std::map<const Primitive*, Mesh> meshes_;
     std::map<std::weak_ptr<const Texture>, Image, std::owner_less<>> images_;
     std::shared_ptr<const Texture> white_ =
-        std::make_shared<Texture>(Picture{1, 1, 4, {255, 255, 255, 255}});
+        std::make_shared<Texture>(Texture{Picture{1, 1, 4, {255, 255, 255, 255}}});
 };
 
 }  // namespace varnel

@@ -40,12 +40,14 @@ struct Surface {
 Surface ReadSurface(const Node& entry);
 
 /// The colours of a material that may change while it is shown.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names are those that content files use.
 enum class ColorProperty { _Color, _EmissionColor };
 constexpr const char* EnumNames(ColorProperty) {
     return "_Color _EmissionColor";
 }
 
 /// How far dirt has been wiped off. "_Transtion1" is clean at 0.4, and the others at 1.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names are those that content files use.
 enum class FloatProperty { _Transtion1, _Transition, _Opacity };
 
 /// The values that vary between objects that are drawn together, and optionally a surface that

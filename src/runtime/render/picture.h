@@ -16,13 +16,17 @@ struct Picture {
     static Picture Decode(std::string_view bytes, const std::string& origin);
     void SavePng(const std::filesystem::path& file) const;
 
-    const uint8_t* At(int x, int y) const { return &bytes[(y * width + x) * channels]; }
-    uint8_t* At(int x, int y) { return &bytes[(y * width + x) * channels]; }
+    const uint8_t* At(int x, int y) const { return &bytes[Index(x, y)]; }
+    uint8_t* At(int x, int y) { return &bytes[Index(x, y)]; }
 
     int width = 0;
     int height = 0;
     int channels = 4;
     std::vector<uint8_t> bytes;
+
+private:
+    // In size_t, so that a large picture's offset does not overflow an int.
+    size_t Index(int x, int y) const { return (static_cast<size_t>(y) * width + x) * channels; }
 };
 
 /// A picture that surfaces and panels show.

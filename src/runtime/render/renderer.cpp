@@ -115,6 +115,7 @@ public:
             DrawMesh(batch);
         }
         glEnable(GL_BLEND);
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): left, right, bottom and top.
         DrawQuads(overlay, glm::ortho<float>(0, width, 0, height), true);
 
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer());

@@ -12,6 +12,7 @@ public:
 };
 
 /// The `Names` of a file that stands outside every scene, and so can name no object.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base protects it.
 class NoNames final : public Names {
 public:
     std::vector<Object*> Resolve(const Node& name) const override;

@@ -84,7 +84,7 @@ protected:
     template <class Self, class Base, class Result, class... Args>
     bool DeclareAction(const char* name, Self* self, Result (Base::*method)(Args...)) {
         const std::function<void(Args...)> call = std::bind_front(method, self);
-        Action& action = actions_.emplace_back(name, call);
+        Action& action = actions_.emplace_back(Action{name, call});
         if constexpr (sizeof...(Args) == 1 &&
                       (requires { sizeof(FieldReader<std::decay_t<Args>>); } && ...)) {
             action.with = [call](const Node& value, const Names& names) {

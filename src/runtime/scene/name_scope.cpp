@@ -19,7 +19,7 @@ std::vector<Object*> NameScope::ResolveHere(std::string_view path) const {
     for (auto [entry, end] = entries_.equal_range(path.substr(0, slash)); entry != end; ++entry) {
         const auto& [object, inner] = entry->second;
         if (!object) continue;
-        if (slash == path.npos) {
+        if (slash == std::string_view::npos) {
             found.push_back(object.get());
             continue;
         }

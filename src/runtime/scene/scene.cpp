@@ -55,6 +55,7 @@ void Scene::Run(Tick tick) {
     const auto index = static_cast<size_t>(tick);
     auto& list = ticking_[index];
     // Hooks may lengthen the list; the newcomers start first, and tick in the next round.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would go stale when the list grows.
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i].get();
         if (component && component->running_ && component->started_) {

@@ -15,6 +15,7 @@ bool IsObjectKey(std::string_view key) {
 }
 
 // Names are looked up where they were written; `.` is the object itself and `..` its parent.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base protects it.
 class ScopedNames final : public Names {
 public:
     ScopedNames(const std::vector<std::shared_ptr<NameScope>>& scopes, Object& self)
@@ -33,6 +34,7 @@ private:
     Object& self_;
 };
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base protects it.
 class FixedNames final : public Names {
 public:
     explicit FixedNames(std::vector<Object*> objects) : objects_(std::move(objects)) {}
@@ -61,7 +63,8 @@ void Overlay(Node& base, const Node& entry) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(std::shared_ptr<NameScope> names) : scopes_{names}, topScopes_{names} {}
+SceneBuilder::SceneBuilder(const std::shared_ptr<NameScope>& names)
+    : scopes_{names}, topScopes_{names} {}
 
 void SceneBuilder::Add(const Node& description) {
     for (auto& object : Make(description, 0)) roots_.push_back(std::move(object));

@@ -13,7 +13,7 @@ namespace varnel {
 class SceneBuilder {
 public:
     /// Ids of the file go into `names`.
-    explicit SceneBuilder(std::shared_ptr<NameScope> names);
+    explicit SceneBuilder(const std::shared_ptr<NameScope>& names);
 
     /// Makes the objects of one description, and their components.
     void Add(const Node& description);
@@ -33,7 +33,7 @@ private:
         std::vector<std::shared_ptr<NameScope>> inner;
     };
     struct Setup {
-        Component* component;
+        Component* component = nullptr;
         Node fields;
     };
     struct Binding {

@@ -8,7 +8,7 @@ REGISTER_TYPE(Beam);
 
 void Beam::Show(std::span<const vec3> points, Color color) {
     while (segments_.size() + 1 < points.size()) {
-        MeshRenderer& added = Scene::Get().Create("Segment", &object()).Add<MeshRenderer>();
+        auto& added = Scene::Get().Create("Segment", &object()).Add<MeshRenderer>();
         added.model = segment;
         added.sharedMaterial = material;
         segments_.emplace_back(added);

@@ -7,6 +7,7 @@ namespace varnel {
 
 /// Makes a hand out of a mouse cursor: it goes to the part under the cursor, carries that to the
 /// ghost or the dirt under the cursor, turns drives, and pushes buttons.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, and the base protects it.
 class CursorGuide final : public Surroundings {
 public:
     Pose origin() const override;

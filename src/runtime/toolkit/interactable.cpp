@@ -89,7 +89,7 @@ void Interactable::SetInOtherHands(bool taken) {
 }
 
 void Interactable::SetFalling(bool falling) {
-    if (RigidBody* body = object().Find<RigidBody>()) body->kinematic = !falling;
+    if (auto* body = object().Find<RigidBody>()) body->kinematic = !falling;
 }
 
 Tween& Interactable::GlideTo(const Pose& pose) {

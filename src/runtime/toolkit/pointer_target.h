@@ -10,7 +10,7 @@ class PointerTarget : public Component {
 public:
     /// The running target that a collider belongs to, or null.
     static PointerTarget* Of(const Collider& collider) {
-        PointerTarget* target = collider.object().Find<PointerTarget>();
+        auto* target = collider.object().Find<PointerTarget>();
         return target && target->running() && target->Exposed() ? target : nullptr;
     }
 

@@ -21,7 +21,9 @@ constexpr char32_t kUnknownLetter = 0xFFFD;
 /// The one texture that holds the letters of all fonts, so that a panel is one draw.
 struct GlyphAtlas {
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(
-        Picture{kAtlasSize, kAtlasSize, 1, std::vector<uint8_t>(kAtlasSize* kAtlasSize)}, 1);
+        Texture{Picture{kAtlasSize, kAtlasSize, 1,
+                        std::vector<uint8_t>(static_cast<size_t>(kAtlasSize) * kAtlasSize)},
+                1});
     glm::ivec2 next{0};
     int rowHeight = 0;
 };
@@ -70,7 +72,7 @@ void Font::Draw(char32_t letter, Glyph& glyph) {
     if (next.x + size.x > kAtlasSize) next = {0, next.y + std::exchange(rowHeight, 0)};
     if (next.y + size.y > kAtlasSize) return;
     for (int y = 0; y < size.y; ++y) {
-        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.x,
+        std::copy_n(slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch, size.x,
                     texture->picture.At(next.x, next.y + y));
     }
     ++texture->revision;

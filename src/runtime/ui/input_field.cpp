@@ -21,7 +21,7 @@ InputField* InputField::Focused() {
     return focused.get();
 }
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     MoveCaretToEnd();
     if (text != text_) Replace(0, text);
 }
@@ -46,7 +46,8 @@ void InputField::Type(std::string_view letters) {
             // The rest may be a password, and belongs to whichever field has the keyboard now.
             if (focused) focused->Type(letters);
             return;
-        } else if (letter == '\b') {
+        }
+        if (letter == '\b') {
             if (caret_ > 0) Replace(caret_ - 1, "");
         } else if (letter >= ' ' && std::cmp_less(CountLetters(text_), characterLimit)) {
             Replace(caret_, {start, letters.data()});

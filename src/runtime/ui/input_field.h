@@ -31,7 +31,7 @@ public:
 
     const std::string& text() const { return text_; }
     /// The caret goes to its end.
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     void MoveCaretToEnd() { caret_ = CountLetters(text_); }
     /// Adds letters at the caret. '\b' takes one away, '\t' moves on and '\n' submits.
     void Type(std::string_view letters);

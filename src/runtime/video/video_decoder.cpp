@@ -113,7 +113,7 @@ private:
     bool shown_ = false;
 };
 
-VideoDecoder::VideoDecoder(const std::filesystem::path& file) : file_(file) {
+VideoDecoder::VideoDecoder(std::filesystem::path file) : file_(std::move(file)) {
     Reading(file_, [&] { stream_ = std::make_unique<Stream>(file_); });
 }
 

@@ -10,7 +10,7 @@ namespace varnel {
 /// Reads the pictures of a video file. A file that cannot be played is an error that names it.
 class VideoDecoder {
 public:
-    explicit VideoDecoder(const std::filesystem::path& file);
+    explicit VideoDecoder(std::filesystem::path file);
     ~VideoDecoder();
 
     /// In seconds.

@@ -18,6 +18,7 @@ constexpr int64_t kStragglers = 100;
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the buffer.
 void JitterBuffer::Put(int32_t sequence, CodedSpeech piece) {
     if (sequence < next_ && (playing_ || sequence >= next_ - kStragglers)) return;
     pieces_.try_emplace(sequence, std::move(piece));

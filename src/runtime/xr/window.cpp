@@ -63,6 +63,7 @@ Window::Window(int width, int height, bool developmentKeys) : developmentKeys_(d
     if (!context_) {
         const Error failure("A window with OpenGL 3.3 cannot be opened: {}", SDL_GetError());
         SDL_Quit();
+        // NOLINTNEXTLINE(misc-throw-by-value-catch-by-reference): SDL's message is read first.
         throw failure;
     }
     WaitForDisplay(true);

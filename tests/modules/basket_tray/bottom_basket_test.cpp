@@ -66,7 +66,7 @@ TEST_F(BottomBasket, AClumsyTraineeLeavesItBoltedOnACleanOutlet) {
 }
 
 TEST_F(BottomBasket, InASessionOnlyATraineeHasNoStartButtonAndStandsAtTheWork) {
-    Platform& platform = Make("{StandInMenu: {}, Platform: {menuManager: .}}").Get<Platform>();
+    auto& platform = Make("{StandInMenu: {}, Platform: {menuManager: .}}").Get<Platform>();
     for (const e_UserRole role : {e_UserRole::None, e_UserRole::trainer, e_UserRole::trainee}) {
         const bool trainee = role == e_UserRole::trainee;
         platform.userRole.Set(role);

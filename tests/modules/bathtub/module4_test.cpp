@@ -155,7 +155,7 @@ TEST_F(Module4, ABarThatIsHomeCannotBeSwungBack) {
     AddUser();
     const Object& bar =
         Make("{use: bathtub/driven_locking_bar, at: [0, 1, -0.5], Collider: {enabled: true}}");
-    AngularDrive& drive = bar.Get<AngularDrive>();
+    auto& drive = bar.Get<AngularDrive>();
     Await(walkthrough::Take(body, Side::Right, bar.Get<Interactable>()));
     Await(walkthrough::WorkDrive(body, Side::Right, drive, 0.7F));
     Await(walkthrough::WorkDrive(body, Side::Right, drive, 0.2F));

@@ -68,6 +68,7 @@ XrResult SuggestInteractionProfileBindings(XrInstance,
         const size_t hand = path.starts_with(kHands[1]);
         const std::string prefix = kHands[hand] + "/input/";
         Require(path.starts_with(prefix) && Has(profile, hand, path.substr(prefix.size())),
+                // NOLINTNEXTLINE(performance-inefficient-string-concatenation): set-up, once.
                 XR_ERROR_PATH_UNSUPPORTED, profile + " has no " + path);
         if (profile == device.profile) Get(action).inputs[hand] = path.substr(prefix.size());
     }
@@ -128,7 +129,7 @@ OFFER(GetActionStateVector2f);
 }  // namespace
 
 size_t HandOf(XrPath path) {
-    const auto found = std::ranges::find(kHands, state.paths.at(path - 1));
+    const auto* const found = std::ranges::find(kHands, state.paths.at(path - 1));
     Require(found != kHands.end(), XR_ERROR_PATH_UNSUPPORTED, "an action is asked for by hand");
     return found - kHands.begin();
 }

@@ -117,7 +117,7 @@ float ToSrgb(float linear) {
 Picture ReadBack(const Swapchain& swapchain) {
     const int width = swapchain.info.width;
     const int height = swapchain.info.height;
-    std::vector<vec4> texels(width * height);
+    std::vector<vec4> texels(static_cast<size_t>(width) * height);
     glBindTexture(GL_TEXTURE_2D, swapchain.textures[swapchain.index]);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_FLOAT, texels.data());
     const bool linear = swapchain.info.format != GL_SRGB8_ALPHA8;

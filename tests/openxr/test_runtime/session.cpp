@@ -101,6 +101,7 @@ void Show(const XrCompositionLayerProjection& layer) {
         Require(picture.has_value(), XR_ERROR_LAYER_INVALID, "a layer shows a released image");
         const XrRect2Di whole{{0, 0}, {picture->width, picture->height}};
         Require(std::memcmp(&view.subImage.imageRect, &whole, sizeof whole) == 0 &&
+                    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the very bits sent.
                     std::memcmp(&view.fov, &kFields[eye], sizeof view.fov) == 0,
                 XR_ERROR_SWAPCHAIN_RECT_INVALID, "an eye's whole image fills its field of view");
         device.pictures[eye] = *std::exchange(picture, std::nullopt);

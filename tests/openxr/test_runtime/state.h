@@ -20,7 +20,7 @@ struct Space {
 struct Swapchain {
     enum class Stage { Free, Acquired, TimedOut, Ready };
 
-    XrSwapchainCreateInfo info;
+    XrSwapchainCreateInfo info{};
     std::array<unsigned, 3> textures{};
     uint32_t index = 0;
     Stage stage = Stage::Free;

@@ -148,6 +148,7 @@ TEST_F(Tasks, AllWorkEndsWithItsScene) {
     const auto never = [] { return false; };
     lasting.Add(&object, count);
     Tween(object, MoveTo(object, vec3(1), 1)).OnComplete(count);
+    // NOLINTNEXTLINE(bugprone-unused-raii): a tween runs on without its handle.
     Tween(owner, MoveTo(object, vec3(1), 1));
     const Task waiting = walkthrough::WaitFor(object, never, 100);
     Ref<Object> field = Ref<Object>::ForField("leftKey");

@@ -108,7 +108,8 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
     };
     const size_t objects = Scene::Get().root().children().size();
     for (const auto& [yaml, message] : faults) {
-        EXPECT_THAT(ErrorOf([&] { Make(std::string("id: top\n") + yaml); }), HasSubstr(message));
+        const std::string file = std::string("id: top\n") + yaml;
+        EXPECT_THAT(ErrorOf([&] { Make(file); }), HasSubstr(message));
     }
     EXPECT_EQ(Scene::Get().root().children().size(), objects);
 }

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Grabbing, TheGripHasItsThresholdsAndThePartDoesNotJump) {
-    Interactable& part = Named<Interactable>("clamp");
+    auto& part = Named<Interactable>("clamp");
     const Pose start = part.object().pose();
     const auto squeeze = [&](float grip) {
         right().grip = grip;
@@ -47,7 +47,7 @@ TEST_F(Grabbing, TheGripHasItsThresholdsAndThePartDoesNotJump) {
 }
 
 TEST_F(Grabbing, OnlyTheFittingZoneTakesAPartAndOnlyWhenItIsLetGo) {
-    SnapZone& zone = Named<SnapZone>("fitting");
+    auto& zone = Named<SnapZone>("fitting");
     std::string events;
     zone.Entered.Add(&owner, [&] { events += "entered "; });
     zone.Snapped.Add(&owner, [&] { events += "snapped "; });
@@ -78,13 +78,13 @@ TEST_F(Grabbing, OnlyTheFittingZoneTakesAPartAndOnlyWhenItIsLetGo) {
 }
 
 TEST_F(Grabbing, AStepMayHideAndLockThingsFromInsideTheirEvents) {
-    Interactable& part = Named<Interactable>("clamp");
+    auto& part = Named<Interactable>("clamp");
     part.Grabbed.Once(&owner, [&] { part.object().SetActive(false); });
     Take("clamp");
     EXPECT_EQ(walkthrough::HandHolding(), std::nullopt);
 
     part.object().SetActive(true);
-    SnapZone& zone = Named<SnapZone>("fitting");
+    auto& zone = Named<SnapZone>("fitting");
     zone.Snapped.Add(&owner, [&] {
         part.DisableGrab();
         zone.Unsnap();

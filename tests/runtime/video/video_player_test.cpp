@@ -17,7 +17,7 @@ struct SiteWithVideo {
     SiteWithVideo() {
         create_directories(folder.path() / "videos");
         bake::WriteVideo(video, 3 * bake::kFramesPerSecond, [](int frame) {
-            Picture picture{64, 32, 4, std::vector<uint8_t>(64 * 32 * 4)};
+            Picture picture{64, 32, 4, std::vector<uint8_t>(size_t{64} * 32 * 4)};
             for (int i = 0; i < 64 * 16; ++i) {
                 for (const Axis channel : {X, Y, Z})
                     picture.bytes[4 * i + channel] =

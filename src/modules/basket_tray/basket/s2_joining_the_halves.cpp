@@ -21,8 +21,8 @@ class BB_Step2 final : public BasketStep {
         BasketStep::OnEnter();
     }
 
-    void AwaitHalf(InteractableEventSync& half, Ref<ObjectHighlighter> glow,
-                   Ref<SnapZoneSync> zone);
+    void AwaitHalf(InteractableEventSync& half, const Ref<ObjectHighlighter>& glow,
+                   const Ref<SnapZoneSync>& zone);
     Interactable& basket() const { return *sim->Interactable_BB_Full->interactable; }
 
     int snapCount = 0;
@@ -41,8 +41,8 @@ Task BB_Step2::InternalStepOne() {
     AwaitHalf(*sim->Interactable_BB_Right, sim->OH_BB_Right, sim->SnapZone_BB_Right);
 }
 
-void BB_Step2::AwaitHalf(InteractableEventSync& half, Ref<ObjectHighlighter> glow,
-                         Ref<SnapZoneSync> zone) {
+void BB_Step2::AwaitHalf(InteractableEventSync& half, const Ref<ObjectHighlighter>& glow,
+                         const Ref<SnapZoneSync>& zone) {
     half.Grabbed.Once(this, [glow] { StopPulse(glow); });
     zone->Snapped.Once(this, [this, zone](Object& snapped) {
         PlayPlacement();

@@ -23,7 +23,7 @@ protected:
     }
 
     /// Shows a zone until a part is in it. That part is locked in place, and given to `onSnap`.
-    void OpenForOnePart(const Ref<SnapZone>& zone, std::function<void(Object&)> onSnap) {
+    void OpenForOnePart(const Ref<SnapZone>& zone, const std::function<void(Object&)>& onSnap) {
         Show(zone);
         zone->Snapped.Once(this, [zone, onSnap](Object& part) {
             part.Get<Interactable>().DisableGrab();

@@ -10,7 +10,7 @@ namespace {
 // The runtime's own way to name a result needs an instance, which there may not be.
 std::string NameOf(XrResult result) {
 #define RETURN_NAME(name, value) \
-    if (result == name) return #name;
+    if (result == (name)) return #name;
     XR_LIST_ENUM_XrResult(RETURN_NAME);
 #undef RETURN_NAME
     return fmt::format("error {}", static_cast<int>(result));

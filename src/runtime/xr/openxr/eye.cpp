@@ -15,7 +15,7 @@ constexpr std::array<int64_t, 6> kFormats{GL_SRGB8_ALPHA8, GL_RGBA16F,  GL_RGBA1
 int64_t ChooseFormat(XrSession session) {
     const auto offered =
         Enumerate("list its image formats", int64_t{}, xrEnumerateSwapchainFormats, session);
-    const auto best = std::ranges::find_first_of(kFormats, offered);
+    const auto* const best = std::ranges::find_first_of(kFormats, offered);
     if (best == kFormats.end()) throw Error("The OpenXR runtime offers no usable image format");
     return *best;
 }
