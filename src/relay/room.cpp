@@ -78,7 +78,7 @@ void Room::Handle(ParticipantId sender, wire::Call& call) {
     size_t& buffered = members_.at(sender).bufferedCalls;
     if (call.buffered && buffered < kMostBufferedCalls) {
         ++buffered;
-        history_.emplace_back(call, sender);
+        history_.emplace_back(wire::Packet{call, sender});
     }
     ToOthers({std::move(call), sender});
 }

@@ -23,7 +23,7 @@ struct LoadWindow {
 
 /// Runs these rooms in this process. Once all are in, it writes a byte to `out` and reads the
 /// window from `in`; after the window, and the stragglers, it writes what it found to `out`.
-void RunRooms(const std::vector<RoomPlan>& rooms, const std::vector<CodedSpeech>& speech, int in,
+void RunRooms(const std::vector<RoomPlan>& plans, const std::vector<CodedSpeech>& speech, int in,
               int out);
 
 /// The seconds since an arbitrary point in the past, the same for all processes.

@@ -99,6 +99,7 @@ Outcome Run(const std::vector<CodedSpeech>& speech, double seconds, int rooms, i
         }
     }
     std::vector<std::unique_ptr<Child>> children;
+    children.reserve(shares.size());
     for (const auto& share : shares) {
         children.push_back(
             std::make_unique<Child>([&](int in, int out) { RunRooms(share, speech, in, out); }));
