@@ -15,8 +15,9 @@ std::vector<float> AtSpeechRate(const SoundFile& file) {
     const std::vector<float> samples = file.ReadSamples();
     const size_t channels = file.channels();
     const double step = static_cast<double>(file.sampleRate()) / kSpeechRate;
+    const size_t frames = samples.size() / channels;
     std::vector<float> resampled;
-    for (double at = 0; at + 1 < static_cast<double>(samples.size() / channels); at += step) {
+    for (double at = 0; at + 1 < static_cast<double>(frames); at += step) {
         const auto before = static_cast<size_t>(at);
         const auto share = static_cast<float>(at - static_cast<double>(before));
         resampled.push_back((1 - share) * samples[before * channels] +

@@ -127,7 +127,7 @@ TEST_F(Module9, ThePanelsLoweredPastTheTPieceLeaveRoomForIt) {
             for (const Primitive* primitive : model.nodes[node].primitives) {
                 const auto& [vertices, indices] = std::tie(primitive->vertices, primitive->indices);
                 for (size_t i = 0; i + 2 < indices.size(); i += 3, ++triangles) {
-                    std::array<vec2, 3> triangle;
+                    std::array<vec2, 3> triangle{};
                     for (size_t corner = 0; corner < 3; ++corner) {
                         const vec3 at = matrix * vec4(vertices[indices[i + corner]].position, 1);
                         triangle[corner] = {at.x, at.z};
