@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "runtime/render/view.h"
@@ -90,11 +91,13 @@ Pass DrawList::Visible(const mat4& viewProjection, vec3 eye) const {
             Append(pass, item);
         } else {
             // Stains lie on solid things and ghosts only tint, so neither needs sorting by depth,
-            // and their copies stay together in one draw.
+            // and their copies stay together in one draw. Stains come first, so that a ghost
+            // tints the stain behind it too.
             const Shading shading = item.batch.surface->shading;
-            const bool sorted = shading != Shading::Dirt && shading != Shading::Ghost;
-            layers.push_back(
-                {sorted ? glm::distance(eye, item.bounds.center()) : kInfinity, &item, -1});
+            float distance = glm::distance(eye, item.bounds.center());
+            if (shading == Shading::Dirt) distance = kInfinity;
+            if (shading == Shading::Ghost) distance = std::numeric_limits<float>::max();
+            layers.push_back({distance, &item, -1});
         }
     }
     for (int i = 0; i < std::ssize(sheets_); ++i) {

@@ -97,6 +97,9 @@ public:
         glActiveTexture(GL_TEXTURE0);
         for (const MeshShader& shader : shaders_)
             shader.SetView(viewProjection, view.eye.position, lighting_);
+        // A part held at its place hides its ghost there, rather than flickering in stripes with
+        // it.
+        glPolygonOffset(1, 4);
 
         for (const Batch& batch : pass.batches) {
             Switch(GL_BLEND, batch.blended);
@@ -112,8 +115,10 @@ public:
             cache_.BindTexture(batch.surface->texture);
             glEnable(GL_DEPTH_TEST);
             Switch(GL_CULL_FACE, !batch.surface->doubleSided);
+            Switch(GL_POLYGON_OFFSET_FILL, batch.surface->shading == Shading::Ghost);
             DrawMesh(batch);
         }
+        glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_BLEND);
         // NOLINTNEXTLINE(readability-suspicious-call-argument): left, right, bottom and top.
         DrawQuads(overlay, glm::ortho<float>(0, width, 0, height), true);

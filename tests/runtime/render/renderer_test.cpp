@@ -78,6 +78,35 @@ TEST_F(Rendering, DirtFadesAwayAndAGhostLetsThingsShowThrough) {
     EXPECT_GT(through.r, clean.r / 2);
 }
 
+TEST_F(Rendering, AGhostTintsAStainBehindItThatIsLargerThanItself) {
+    const vec3 middle(0, 0, -0.5);
+    Make("{MeshRenderer: workshop/test_plate, at: [0, 0, -0.5], turn: [90, 0, 0]}");
+    Make("{use: stain, size: 1.5, at: [0, 0, -0.49], turn: [90, 0, 0]}");
+    const vec3 stained = ColorAt(middle);
+    Make(
+        "{use: ghost, model: workshop/test_plate, active: true, at: [0, 0, -0.45], turn: [90, 0, "
+        "0]}");
+    EXPECT_GT(ColorAt(middle).g, stained.g + 10);
+}
+
+TEST_F(Rendering, APartAtItsPlaceHidesItsGhostThere) {
+    // The seated part's pose is composed otherwise than its ghost's, so the two differ in their
+    // last bits; the ghost must not show through in stripes.
+    Make("{MeshRenderer: workshop/test_plate, at: [0, 0, -1], turn: [90, 0, 0]}");
+    const Picture seated = Look();
+    Make(
+        "{use: ghost, model: workshop/test_plate, active: true, at: [0, 0, -1.000001], turn: "
+        "[90.001, 0.001, 0]}");
+    const Picture both = Look();
+    int tinted = 0;
+    for (int y = kSize / 4; y < kSize * 3 / 4; ++y) {
+        for (int x = kSize / 4; x < kSize * 3 / 4; ++x) {
+            if (!std::equal(both.At(x, y), both.At(x, y) + 3, seated.At(x, y))) ++tinted;
+        }
+    }
+    EXPECT_EQ(tinted, 0);
+}
+
 TEST_F(Rendering, APartCastsAShadowOnTheDeck) {
     const vec3 spot(0, -0.5, -1);
     Make("{MeshRenderer: workshop/test_plate, at: [0, -0.508, -1]}");
