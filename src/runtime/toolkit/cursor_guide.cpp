@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kLongestReach = 4;
 constexpr float kFollowRate = 18;
-constexpr vec3 kRestingPlace{0.27F, -0.24F, -0.5F};
+constexpr vec3 kRestingPlace{0.3F, -0.32F, -0.46F};
 constexpr float kHoverAboveSeat = 0.04F;
 constexpr float kFingerGap = 0.05F;
 // A quick click is as good as a held button: the finger goes all the way in, in this long.
