@@ -68,13 +68,19 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
     }
     seat(sim.beam_snapzones, sim.main_beams_interactables, 3);
 
+    const auto glow = [&sim](size_t panel) {
+        return sim.csg_panels_intractables[panel]->object().Get<ObjectHighlighter>().pulsing();
+    };
     seat(sim.csg_panels_snapzones, sim.csg_panels_intractables, 1);
+    EXPECT_FALSE(glow(1)) << "a laid panel stops glowing";
+    EXPECT_TRUE(glow(0)) << "the panel still to be laid goes on glowing";
     EXPECT_TRUE(sim.csg_panels_intractables[3]->running());
     EXPECT_FALSE(effects.playing());
     const long steps = Logged("StepComplete");
     sim.csg_panels_snapzones[0]->Snap(*sim.csg_panels_intractables[0]);
     Wait(0.4);
     EXPECT_FALSE(sim.csg_panels_intractables[0]->grabEnabled());
+    EXPECT_FALSE(glow(0));
     EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
 }
 

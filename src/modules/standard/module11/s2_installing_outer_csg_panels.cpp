@@ -27,7 +27,10 @@ Task M11_S2_Installing_Outer_CSG_Panels::installing_outer_CSG_panels() {
     snapped_panel_count = 0;
     PopIn(Panels(kLaidByHand));
     for (const size_t i : {0, 1}) {
-        OpenForOnePart(sim->csg_panels_snapzones.at(i), [this](Object&) {
+        // A panel that lies in its seat no longer glows, so that only the one still to be laid
+        // asks for the trainee's hand.
+        OpenForOnePart(sim->csg_panels_snapzones.at(i), [this](Object& panel) {
+            panel.Get<ObjectHighlighter>().StopPulse();
             if (snapped_panel_count++ == 0) CompleteInternalStep();
         });
         Pulse(sim->csg_panels_snapzone_highlighters.at(i));
