@@ -1,6 +1,7 @@
 #include "net/interactable_event_sync.h"
 
 #include "platform/platform.h"
+#include "runtime/core/log.h"
 
 namespace varnel {
 
@@ -26,9 +27,16 @@ void InteractableEventSync::Mirror(ListenerList<Interactor&>& list, std::string_
     if (InSession()) netView->CallOthers(call, {hand.object().Get<NetView>().id()});
 }
 
+// A hand is its rig's, and a rig is never taken over, so only the hand's owner moves it.
 void InteractableEventSync::Repeat(ListenerList<Interactor&>& list, const NetCall& call) {
     const NetView* view = NetView::Find(call.Get<ViewId>(0));
-    if (Interactor* hand = view ? view->object().FindInParents<Interactor>() : nullptr) list(*hand);
+    Interactor* hand = view ? view->object().FindInParents<Interactor>() : nullptr;
+    if (!hand) return;
+    if (view->owner() != call.sender) {
+        return log::Warning("Participant {} sent '{}' for the hand of participant {}; dropped",
+                            call.sender, call.name, view->owner());
+    }
+    list(*hand);
 }
 
 }  // namespace varnel

@@ -173,6 +173,32 @@ TEST_F(SessionTest, OnlyTheRightParticipantStartsNamesAndSpawns) {
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(SessionTest, NobodyActsWithAnotherParticipantsHand) {
+    RelayLink& trainer = JoinBasket();
+    RelayLink& third = AddThird();
+    InteractableEventSync& sync = *All<InteractableEventSync>().at(0);
+    const ViewId view = sync.object().Get<NetView>().id();
+    const ViewId trainersHand = trainersRig + 1;
+    ASSERT_TRUE(NetView::Find(trainersHand)->object().Find<Interactor>());
+    std::vector<std::string> heard;
+    const std::pair<ListenerList<Interactor&>*, const char*> lists[] = {
+        {&sync.Touched, "touch"},
+        {&sync.Grabbed, "grab"},
+        {&sync.Ungrabbed, "ungrab"},
+        {&sync.Untouched, "untouch"},
+    };
+    for (const auto& [list, what] : lists)
+        list->Add(&owner, [&heard, what](Interactor&) { heard.emplace_back(what); });
+    for (const char* call : {"OnTouchedRPC", "OnGrabRPC", "OnUngrabRPC", "OnUntouchedRPC"}) {
+        Say(third, wire::Call{view, call, {trainersHand}});
+        Say(trainer, wire::Call{view, call, {kThirdRig + 1}});
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+    for (const char* call : {"OnTouchedRPC", "OnGrabRPC", "OnUngrabRPC", "OnUntouchedRPC"})
+        Say(trainer, wire::Call{view, call, {trainersHand}});
+    EXPECT_THAT(heard, testing::ElementsAre("touch", "grab", "ungrab", "untouch"));
+}
+
 TEST_F(SessionTest, ATouchLocksAPartApartFromItsStepUntilItsHolderHasGone) {
     RelayLink& trainer = JoinBasket();
     RelayLink& third = AddThird();
