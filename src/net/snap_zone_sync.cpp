@@ -2,6 +2,7 @@
 
 #include "net/net_ownership_transfer.h"
 #include "platform/platform.h"
+#include "runtime/core/log.h"
 
 namespace varnel {
 
@@ -32,8 +33,16 @@ void SnapZoneSync::Mirror(ListenerList<Object&>& list, std::string_view call, Ob
     if (InSession()) netView->CallOthers(call, {part.Get<NetView>().id()});
 }
 
+// Another copy's zone takes only what this one would, so a part that does not fit is not heard.
 void SnapZoneSync::Repeat(ListenerList<Object&>& list, const NetCall& call) {
-    if (const NetView* view = NetView::Find(call.Get<ViewId>(0))) list(view->object());
+    const NetView* view = NetView::Find(call.Get<ViewId>(0));
+    if (!view) return;
+    const auto* part = view->object().Find<Interactable>();
+    if (!part || !snapZone->Accepts(*part)) {
+        return log::Warning("Participant {} sent '{}' for '{}', which '{}' does not take; dropped",
+                            call.sender, call.name, view->object().name(), object().name());
+    }
+    list(view->object());
 }
 
 }  // namespace varnel

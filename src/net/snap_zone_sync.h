@@ -34,7 +34,7 @@ private:
     void OnExitRPC(const NetCall& call) { Repeat(Exited, call); }
 
     void Mirror(ListenerList<Object&>& list, std::string_view call, Object& part);
-    static void Repeat(ListenerList<Object&>& list, const NetCall& call);
+    void Repeat(ListenerList<Object&>& list, const NetCall& call);
 
     Ref<NetView> netView;
     Subscription takenByAnother_;

@@ -3,6 +3,7 @@
 #include "net/interactable_event_sync.h"
 #include "net/net_ownership_transfer.h"
 #include "net/player.h"
+#include "net/snap_zone_sync.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "support/menu_test.h"
 #include "support/test_relay.h"
@@ -197,6 +198,35 @@ TEST_F(SessionTest, NobodyActsWithAnotherParticipantsHand) {
     for (const char* call : {"OnTouchedRPC", "OnGrabRPC", "OnUngrabRPC", "OnUntouchedRPC"})
         Say(trainer, wire::Call{view, call, {trainersHand}});
     EXPECT_THAT(heard, testing::ElementsAre("touch", "grab", "ungrab", "untouch"));
+}
+
+TEST_F(SessionTest, AZoneHearsOnlyOfPartsThatItWouldTake) {
+    RelayLink& trainer = JoinBasket();
+    SnapZoneSync& zone = *All<SnapZoneSync>().at(0);
+    const Interactable* fits = nullptr;
+    const Interactable* other = nullptr;
+    for (const Interactable* part : All<Interactable>()) {
+        if (!part->object().Find<NetView>()) continue;
+        (zone.snapZone->Accepts(*part) ? fits : other) = part;
+    }
+    ASSERT_TRUE(fits && other);
+    std::vector<std::pair<std::string, const Object*>> heard;
+    const auto listen = [&](ListenerList<Object&>& list, const char* what) {
+        list.Add(&owner, [&heard, what](Object& part) { heard.emplace_back(what, &part); });
+    };
+    listen(zone.Entered, "enter");
+    listen(zone.Snapped, "snap");
+    listen(zone.Unsnapped, "unsnap");
+    listen(zone.Exited, "exit");
+    const ViewId view = zone.object().Get<NetView>().id();
+    for (const Interactable* part : {other, fits}) {
+        for (const char* call : {"OnEnterRPC", "OnSnapRPC", "OnUnsnapRPC", "OnExitRPC"})
+            Say(trainer, wire::Call{view, call, {part->object().Get<NetView>().id()}});
+    }
+    const Object* seated = &fits->object();
+    EXPECT_THAT(heard, testing::ElementsAre(
+                           testing::Pair("enter", seated), testing::Pair("snap", seated),
+                           testing::Pair("unsnap", seated), testing::Pair("exit", seated)));
 }
 
 TEST_F(SessionTest, ATouchLocksAPartApartFromItsStepUntilItsHolderHasGone) {
