@@ -161,12 +161,14 @@ TEST_F(SessionTest, OnlyTheRightParticipantStartsNamesAndSpawns) {
 
     Say(third, wire::Call{kSimulation, "StartSimRPC"});
     Say(third, wire::Call{trainersRig, "UpdateUserNameRPC", {std::string("Forged")}});
-    Say(third, wire::Call{kThirdRig, "UpdateUserNameRPC", {std::string("Eve")}});
+    Say(third, wire::Call{kThirdRig, "UpdateUserNameRPC", {std::string(900, 'E')}});
+    EXPECT_THAT(TextsInScene(), Contains(std::string(24, 'E')));
+    Say(third, wire::Call{kThirdRig, "UpdateUserNameRPC", {std::string("\tEve (Trainer)\xff")}});
     const size_t objects = Scene::Get().root().children().size();
     Say(trainer, wire::Spawn{"cloth", false, 1, trainersRig + rigViews, 0});
     EXPECT_EQ(Scene::Get().root().children().size(), objects);
     EXPECT_EQ(starts, 0);
-    EXPECT_THAT(TextsInScene(), testing::IsSupersetOf({"Tara (Trainer)", "Eve"}));
+    EXPECT_THAT(TextsInScene(), testing::IsSupersetOf({"Tara (Trainer)", "Eve Trainer"}));
     EXPECT_THAT(TextsInScene(), Not(Contains(testing::HasSubstr("ABC123"))));
     EXPECT_EQ(TrackedRig::Local(), own);
 

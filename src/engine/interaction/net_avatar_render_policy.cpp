@@ -9,6 +9,8 @@ namespace {
 
 // In bytes. It keeps the call within a message.
 constexpr size_t kLongestUserName = 128;
+// In letters: enough for a first and a last name, and few enough to read on the name plate.
+constexpr size_t kLongestShownName = 24;
 // From the user's eyes to the avatar's neck, in metres.
 constexpr float kTooNear = 0.5F;
 
@@ -49,8 +51,12 @@ void NetAvatarRenderPolicy::OnUpdate() {
     namePlate->SetActive(!inTheWay);
 }
 
+// Brackets are kept for the role, which only the room says, so that no name can claim one.
 void NetAvatarRenderPolicy::UpdateUserNameRPC(const NetCall& call) {
-    userNameText->text = call.Get<std::string>(0) + (IsTrainers() ? " (Trainer)" : "");
+    std::string name = call.Get<std::string>(0);
+    std::erase_if(name, [](char letter) { return letter == '(' || letter == ')'; });
+    userNameText->text =
+        PrintableLine(name, kLongestShownName) + (IsTrainers() ? " (Trainer)" : "");
 }
 
 // Anybody can claim the role, so it counts only for the one who has opened the room.
