@@ -1,5 +1,7 @@
 #include "runtime/core/settings.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,11 +32,42 @@ std::string ReadUrl(const Node& node) {
     return url;
 }
 
+// The host of an address, without its user, its port and the brackets of an IPv6 address.
+std::string_view HostOf(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    url = url.substr(0, url.find_first_of("/?#"));
+    if (const size_t user = url.rfind('@'); user != url.npos) url.remove_prefix(user + 1);
+    if (url.starts_with('[')) return url.substr(1, url.find(']') - 1);
+    return url.substr(0, url.find(':'));
+}
+
+bool IsLoopback(std::string_view host) {
+    const std::string name(host);
+    in_addr v4{};
+    in6_addr v6{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    if (inet_pton(AF_INET6, name.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+    return name == "localhost";
+}
+
+// Passwords, PINs and tokens would cross the network in the clear.
+void RefusePlainHttp(const Node& url, const std::string& text) {
+    if (!text.starts_with("http://") || IsLoopback(HostOf(text))) return;
+    url.Fail(
+        "platform.baseUrl: http:// would send passwords, PINs and tokens to '{}' "
+        "unencrypted; use https://, or set platform.allowPlainHttp: true if the site's "
+        "network is private",
+        HostOf(text));
+}
+
 PlatformSettings ReadPlatform(const Node& node) {
-    node.AllowOnly({"baseUrl", "loginType", "requiresPIN", "apiToken"});
+    node.AllowOnly({"baseUrl", "allowPlainHttp", "loginType", "requiresPIN", "apiToken"});
     PlatformSettings platform{.requiresPIN = node.Flag("requiresPIN", false)};
     const Node* url = node.Find("baseUrl");
-    if (url && !url->Text().empty()) platform.baseUrl = ReadUrl(*url);
+    if (url && !url->Text().empty()) {
+        platform.baseUrl = ReadUrl(*url);
+        if (!node.Flag("allowPlainHttp", false)) RefusePlainHttp(*url, *platform.baseUrl);
+    }
     if (const Node* token = node.Find("apiToken")) platform.apiToken = token->Text();
     if (const Node* type = node.Find("loginType")) {
         platform.deviceLogin = type->Text() == "Device";
