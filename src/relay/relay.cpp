@@ -19,7 +19,9 @@ double SteadySeconds() {
 }  // namespace
 
 Relay::Relay(const RelayAddress& address, Limits limits)
-    : limits_(limits), transport_(address, limits.clients, limits.clientsPerAddress) {}
+    : limits_(limits), transport_(address, limits.clients, limits.clientsPerAddress) {
+    transport_.LimitHandshakes(limits.greeting);
+}
 
 void Relay::Serve(std::chrono::milliseconds wait) {
     for (int count = 0; count < kMostAtOnce; ++count) {
@@ -46,7 +48,8 @@ void Relay::Handle(const Transport::News& news) {
     Forget(news.peer);
     if (news.kind == Transport::News::Ended) return;
     if (news.word != wire::kProtocolVersion) return Drop(news.peer, wire::Failure::OtherVersion);
-    clients_.emplace(news.peer, Client{Allowance(limits_.reliable), Allowance(limits_.unreliable)});
+    clients_.emplace(news.peer,
+                     Client{Allowance(limits_.reliable), Allowance(limits_.unreliable), now_});
 }
 
 void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
@@ -61,7 +64,10 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
     if (client.participant != kNobody) {
         rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
     } else if (std::holds_alternative<wire::Lobby>(packet->message)) {
-        if (!std::exchange(client.inLobby, true)) Send(peer, {wire::Lobby{}});
+        if (std::exchange(client.inLobby, true)) return;
+        client.since = now_;
+        Send(peer, {wire::Lobby{}});
+        MakeRoomInLobby(transport_.AddressOf(peer));
     } else if (const auto* enter = std::get_if<wire::Enter>(&packet->message)) {
         if (client.inLobby) Enter(peer, client, *enter);
     }
@@ -109,14 +115,43 @@ void Relay::Forget(Peer peer) {
     log::Info("Client {} has left its room; rooms: {}", peer, rooms_.size());
 }
 
+void Relay::MakeRoomInLobby(uint32_t address) {
+    std::map<uint32_t, std::vector<std::pair<double, Peer>>> waiting;
+    size_t total = 0;
+    for (const auto& [peer, client] : clients_) {
+        if (!Waiting(client)) continue;
+        waiting[transport_.AddressOf(peer)].emplace_back(client.since, peer);
+        ++total;
+    }
+    if (waiting[address].size() <= limits_.waitingPerAddress) {
+        if (total <= limits_.waiting) return;
+        // Among the fullest, the newcomer's own address, which is likely the one that floods.
+        for (const auto& [other, peers] : waiting) {
+            if (peers.size() > waiting[address].size()) address = other;
+        }
+    }
+    const Peer longest = std::ranges::min(waiting[address]).second;
+    log::Warning("Client {} has waited longest in a full lobby, and is let go", longest);
+    Forget(longest);
+    transport_.Cut(longest, static_cast<uint32_t>(wire::Failure::ConnectionLost));
+}
+
 void Relay::Sweep() {
     nextSweep_ = now_ + kSweepInterval;
     std::erase_if(guesses_, [&](const auto& entry) { return entry.second.Untouched(now_); });
+    transport_.LimitHandshakes(limits_.greeting);
     std::vector<Peer> slow;
+    std::vector<Peer> silent;
     for (const auto& [peer, client] : clients_) {
         if (transport_.Backlog(peer) > limits_.backlog) slow.push_back(peer);
+        if (!client.inLobby && now_ - client.since > limits_.greeting) silent.push_back(peer);
     }
     for (const Peer peer : slow) Drop(peer, wire::Failure::TooMuchTraffic);
+    // Whoever cannot even ask for the lobby would not hear why; the slot is freed at once.
+    for (const Peer peer : silent) {
+        Forget(peer);
+        transport_.Cut(peer, static_cast<uint32_t>(wire::Failure::ConnectionLost));
+    }
 }
 
 }  // namespace varnel::relay

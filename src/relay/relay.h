@@ -9,18 +9,28 @@
 
 namespace varnel::relay {
 
-/// What clients may ask of the relay. A class behind one router shares an address.
+/// What clients may ask of the relay. A training centre behind one router shares an address, with
+/// some 40 headsets.
 struct Limits {
-    size_t clients = 512;
-    size_t clientsPerAddress = 64;
+    size_t clients = 4000;
+    /// It leaves room for a centre's headsets that are coming back after a drop.
+    size_t clientsPerAddress = 160;
+    /// Clients in the lobby, waiting to enter a room. Beyond this, the longest waiting one of the
+    /// address with the most is let go, so that a flood from some addresses shuts out no other.
+    size_t waiting = 2000;
+    size_t waitingPerAddress = 64;
+    /// A client that has not asked for the lobby by then, or a connection whose handshake has not
+    /// been completed, is let go. Seconds.
+    double greeting = 3;
     /// The most participants of a room. Each message to a room goes out once to each of them.
     size_t participants = 16;
     /// Beyond this a client is dropped, since a reliable message cannot be left out.
     Rate reliable{4000, 500};
     /// Beyond this the messages are dropped.
     Rate unreliable{1000, 1000};
-    /// Refused attempts at a room, from one address: the code is all that guards it.
-    Rate guesses{20, 0.2};
+    /// Attempts at a room from one address, made and refused: the code is all that guards it. Two
+    /// a headset at once, and then one every two seconds.
+    Rate guesses{80, 0.5};
     /// A client that has this many messages still to take is dropped.
     size_t backlog = 20'000;
 };
@@ -42,6 +52,8 @@ private:
     struct Client {
         Allowance reliable;
         Allowance unreliable;
+        /// When it connected, or else when it came into the lobby.
+        double since = 0;
         bool inLobby = false;
         std::string room;
         ParticipantId participant = kNobody;
@@ -54,6 +66,9 @@ private:
     void Send(Peer peer, const wire::Packet& packet);
     void Drop(Peer peer, wire::Failure why);
     void Forget(Peer peer);
+    /// Lets the longest waiting go, when the lobby is fuller than its limits.
+    void MakeRoomInLobby(uint32_t address);
+    bool Waiting(const Client& client) const { return client.inLobby && client.room.empty(); }
     void Sweep();
 
     Limits limits_;

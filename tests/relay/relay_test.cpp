@@ -122,6 +122,13 @@ TEST_F(RelayTest, RefusesWithAReason) {
     EXPECT_EQ(Refusal("ROOM", false), Failure::NoSuchRoom);
 }
 
+// Each of a centre's trainers may open a room or two, behind the one address, while a guesser is
+// still held back (see below).
+TEST_F(RelayTest, ACentreOpensManyRoomsAtOnce) {
+    for (int room = 0; room < 60; ++room)
+        EXPECT_EQ(Refusal(fmt::format("ROOM{}", room), true), std::nullopt) << room;
+}
+
 // A site may let more into a room than by default.
 class LargeRoomRelayTest : public RelayTest {
 protected:

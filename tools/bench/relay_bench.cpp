@@ -42,6 +42,7 @@ Server Start(Make make) {
 relay::Limits LimitsFor(size_t participants, size_t roomSize) {
     relay::Limits limits;
     limits.clients = limits.clientsPerAddress = participants;
+    limits.waiting = limits.waitingPerAddress = participants;
     limits.guesses = {1e9, 1e9};
     limits.participants = std::max(limits.participants, roomSize);
     return limits;

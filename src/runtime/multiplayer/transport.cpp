@@ -97,6 +97,18 @@ void Transport::Drop(Peer peer, uint32_t word) {
     enet_peer_disconnect(&host_->peers[peer], word);
 }
 
+void Transport::Cut(Peer peer, uint32_t word) {
+    enet_peer_disconnect_now(&host_->peers[peer], word);
+}
+
+void Transport::LimitHandshakes(double seconds) {
+    const auto ms = static_cast<uint32_t>(seconds * 1000);
+    for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+        if (peer.state < ENET_PEER_STATE_CONNECTED && peer.timeoutMaximum != ms)
+            enet_peer_timeout(&peer, 0, ms / 2, ms);
+    }
+}
+
 uint16_t Transport::port() const {
     return host_->address.port;
 }

@@ -48,6 +48,11 @@ public:
     void Flush();
     /// Ends a connection, with a word for the other side. `Poll` reports when that is done.
     void Drop(Peer peer, uint32_t word);
+    /// Ends a connection at once, with a word that may not arrive. `Poll` reports nothing.
+    void Cut(Peer peer, uint32_t word);
+    /// Gives up a connection whose handshake has taken so long. A slot that has been freed since
+    /// the last call waits as long as the network library would until the next.
+    void LimitHandshakes(double seconds);
 
     uint16_t port() const;
     uint32_t AddressOf(Peer peer) const;
