@@ -78,9 +78,9 @@ await "StartSim" "$log"
 
 # The halves go together on the board, and the insert goes over the opening.
 ready 1
-drag 195 175 300 150
+drag 130 245 305 185
 count "Stop Reminder" 1
-drag 440 180 335 150
+drag 480 255 335 185
 ready 2
 drag 318 125 318 225
 count "Stop Reminder" 2

@@ -1,4 +1,5 @@
 #include "bake/bake.h"
+#include "bake/textures.h"
 
 #include "engine/interaction/blend_shapes.h"
 #include "runtime/audio/clip.h"
@@ -110,6 +111,17 @@ TEST_F(BakedShapes, ABlendShapeGrowsAPartIntoViewInASecond) {
     Wait(0.53);
     EXPECT_EQ(covered(), whole);
     EXPECT_EQ(ends, 1);
+}
+
+// Grime over all of a surface cannot be told from the surface; in patches, it can.
+TEST(Textures, GrimeLeavesMostOfASurfaceBare) {
+    constexpr uint8_t kBare = 26;
+    const Picture grime = bake::MakeTexture("grime");
+    long bare = 0;
+    for (int y = 0; y < grime.height; ++y) {
+        for (int x = 0; x < grime.width; ++x) bare += grime.At(x, y)[3] < kBare;
+    }
+    EXPECT_GT(bare, long{grime.width} * grime.height / 2);
 }
 
 }  // namespace

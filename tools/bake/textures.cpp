@@ -104,9 +104,10 @@ Color Stain(vec2 p) {
     return {vec3(0.55F + 0.45F * Noise(p, {12, 12}, 4)), glm::clamp(thickness, 0.0F, 1.0F)};
 }
 
-// Grime that covers a whole surface unevenly.
+// Grime in patches, with bare metal between them, so that what is dirty can be told from the
+// surface that it lies on.
 Color Grime(vec2 p) {
-    return {vec3(Stain(p)), glm::clamp(2.2F * Noise(p, {4, 4}, 5) - 0.6F, 0.0F, 1.0F)};
+    return {vec3(Stain(p)), glm::clamp(5.0F * Noise(p, {4, 4}, 5) - 2.8F, 0.0F, 1.0F)};
 }
 
 // A loudspeaker with two waves, on a green disc; it does not tile.

@@ -1,6 +1,8 @@
 #include "engine/context/varnel_reactor_sim.h"
 #include "platform/platform.h"
+#include "runtime/render/view.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "runtime/ui/image.h"
 #include "support/module_test.h"
 
 namespace varnel {
@@ -11,6 +13,44 @@ using BottomBasket = ModuleTest;
 
 VarnelReactor_Sim& Context() {
     return Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+}
+
+/// Where a card shows in the user's view, from (0, 0) at the top left to (1, 1).
+struct Outline {
+    bool Overlaps(const Outline& other) const {
+        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    }
+
+    vec2 min{kInfinity};
+    vec2 max{-kInfinity};
+};
+
+Outline OutlineOf(const Object& card, const View& view) {
+    const vec2 half = card.Get<Image>().size * 0.5F;
+    Outline outline;
+    for (const vec2 corner : {half, -half, vec2(half.x, -half.y), vec2(-half.x, half.y)}) {
+        const vec2 seen = view.Project(card.matrix() * vec4(corner, 0, 1));
+        outline.min = glm::min(outline.min, seen);
+        outline.max = glm::max(outline.max, seen);
+    }
+    return outline;
+}
+
+// The user reads the guidelines first: the step card, where it stays beside the user, must neither
+// hide them nor cut into them.
+TEST_F(BottomBasket, TheSafetyGuidelinesStandClearOfTheStepCard) {
+    constexpr size_t kSceneStart = 0;
+    PlayInto("bottom-basket", kSceneStart, 0);
+    const VarnelReactor_Sim& sim = Context();
+    const Object& card = *sim.PersistentMenu->modulePanelHandler->StepContent->object().parent();
+
+    const Object& guidelines = *sim.SafetyGuidelineMenu;
+    ASSERT_TRUE(guidelines.active());
+
+    const vec3 eye = TrackedRig::Local()->head->position();
+    const View reading{{eye, LookRotation(guidelines.position() - eye)},
+                       FieldOfView::OfScreen(1280, 720)};
+    EXPECT_FALSE(OutlineOf(card, reading).Overlaps(OutlineOf(guidelines, reading)));
 }
 
 TEST_F(BottomBasket, KeepsItsClipsAndWaitsInOrder) {
