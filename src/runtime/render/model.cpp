@@ -30,7 +30,9 @@ std::vector<float> AnimationChannel::Sample(float time) const {
 std::shared_ptr<const Model> Model::Load(const Node& name) {
     return Content::Get().Cached<Model>(name.Text(), [&] {
         const auto file = Content::Get().Locate(WithEnding("models/" + name.text, ".glb"), &name);
-        return std::make_shared<Model>(ReadGltf(file));
+        auto model = std::make_shared<Model>(ReadGltf(file));
+        model->name = name.text;
+        return model;
     });
 }
 

@@ -61,6 +61,8 @@ struct Model {
     /// A file of `models/`; without an ending it is a `.glb`.
     static std::shared_ptr<const Model> Load(const Node& name);
 
+    /// As `Load` was given it, such as "rv_tray/clamp".
+    std::string name;
     std::vector<std::unique_ptr<Primitive>> primitives;
     std::vector<ModelNode> nodes;
     /// Each node's place in the model while nothing animates it.
