@@ -3,6 +3,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/motions.h"
+#include "runtime/toolkit/footing.h"
 #include "runtime/toolkit/snap_zone.h"
 #include "runtime/toolkit/tracked_rig.h"
 
@@ -14,6 +15,31 @@ constexpr float kGlideTime = 0.3F;
 constexpr float kLowestReach = -0.6F;
 constexpr float kHighestReach = 2.2F;
 constexpr float kWatchInterval = 1;
+// Boxes fitted round neighbouring parts overlap by their padding, which is not a part inside
+// another.
+constexpr float kTouchingDepth = 0.03F;
+
+// A lattice through the inner core of a collider, kept to its middle where it is thin.
+std::vector<vec3> Core(const Collider& collider) {
+    const Pose pose = collider.pose();
+    const vec3 half = collider.halfSize();
+    const vec3 reach = glm::max(half - kTouchingDepth, half * 0.1F);
+    std::vector<vec3> points;
+    for (const float x : {-1, 0, 1}) {
+        for (const float y : {-1, 0, 1}) {
+            for (const float z : {-1, 0, 1}) points.push_back(pose * (reach * vec3(x, y, z)));
+        }
+    }
+    return points;
+}
+
+bool Within(const Collider& collider, const std::vector<vec3>& points) {
+    return std::ranges::any_of(points, [&](vec3 p) { return collider.DistanceTo(p) < 1e-5F; });
+}
+
+bool Interpenetrate(const Collider& a, const Collider& b) {
+    return Within(a, Core(b)) || Within(b, Core(a));
+}
 
 }  // namespace
 
@@ -77,6 +103,11 @@ void Interactable::Ungrab() {
     Release();
     if (!running() || !followsHand) return;
     if (SnapZone* zone = SnapZone::ThatWouldTake(*this)) return zone->Snap(*this);
+    // Two parts cannot share one place, so one let go inside a part that is in place goes back.
+    if (!falls && InsideFixedPart()) {
+        GlideTo(start_);
+        return;
+    }
     SetFalling(falls);
     watch_ = ReturnWhenLost();
 }
@@ -127,6 +158,21 @@ bool Interactable::OutOfReach(bool justLetGo) const {
     return Physics::Get()
         .Raycast({eye, glm::normalize(toPart)}, glm::length(toPart), isStructure)
         .has_value();
+}
+
+bool Interactable::InsideFixedPart() const {
+    for (const Collider* own : colliders()) {
+        const Bounds box = own->bounds();
+        const auto fixedPart = [this](const Collider& other) {
+            const Interactable* part = Of(other);
+            return part && part != this && IsFixed(other);
+        };
+        const float radius = glm::length(box.size()) / 2;
+        for (const Collider* other : Physics::Get().Near(box.center(), radius, fixedPart)) {
+            if (Interpenetrate(*own, *other)) return true;
+        }
+    }
+    return false;
 }
 
 // It keeps watching, since a step may take the user to another level.

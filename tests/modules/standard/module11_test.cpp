@@ -84,6 +84,22 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
     EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
 }
 
+TEST_F(Module11, ABeamLetGoInsideASeatedOneGoesBackToWhereItWaited) {
+    PlayInto("module-11", kPlacingBeams, 2.6);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    const Ref<Interactable> seated = sim.main_beams_interactables[0];
+    const Ref<Interactable> other = sim.main_beams_interactables[1];
+    const vec3 waited = other->object().position();
+    Place(seated, sim.beam_snapzones[0]);
+    ASSERT_FALSE(seated->grabEnabled());
+
+    // Its seat is closed now, so nothing takes the other beam there.
+    Place(other, sim.beam_snapzones[0]);
+    Wait(1);
+    EXPECT_THAT(other->object().position(), IsNear(waited, 1e-3));
+    EXPECT_TRUE(other->grabEnabled());
+}
+
 TEST_F(Module11, TheBlinkStopsWhenTheModuleIsLeft) {
     PlayInto("module-11", kPlacingBeams, 2.6);
     const Ref<AudioSource> effects = AudioManager::instance->sfxAudioSource;
