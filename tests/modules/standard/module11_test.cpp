@@ -100,8 +100,8 @@ TEST_F(Module11, TheOuterPanelsAreLaidFacingThemAndNoAnchorTurnsTheUserRound) {
     Wait(1.5);
     const Object& head = *TrackedRig::Local()->head;
     for (size_t i : {0, 1}) {
-        for (const Object* thing : {&sim.csg_panels_intractables[i]->object(),
-                                    &sim.csg_panels_snapzones[i]->object()}) {
+        for (const Object* thing :
+             {&sim.csg_panels_intractables[i]->object(), &sim.csg_panels_snapzones[i]->object()}) {
             const vec3 toward = thing->position() - head.position();
             EXPECT_LT(AngleBetween(Flat(head.forward()), Flat(toward)), 45) << thing->name();
             EXPECT_LT(glm::length(toward), 3) << thing->name();
