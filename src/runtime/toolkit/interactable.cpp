@@ -15,30 +15,15 @@ constexpr float kGlideTime = 0.3F;
 constexpr float kLowestReach = -0.6F;
 constexpr float kHighestReach = 2.2F;
 constexpr float kWatchInterval = 1;
-// Boxes fitted round neighbouring parts overlap by their padding, which is not a part inside
-// another.
-constexpr float kTouchingDepth = 0.03F;
 
-// A lattice through the inner core of a collider, kept to its middle where it is thin.
-std::vector<vec3> Core(const Collider& collider) {
-    const Pose pose = collider.pose();
-    const vec3 half = collider.halfSize();
-    const vec3 reach = glm::max(half - kTouchingDepth, half * 0.1F);
-    std::vector<vec3> points;
-    for (const float x : {-1, 0, 1}) {
-        for (const float y : {-1, 0, 1}) {
-            for (const float z : {-1, 0, 1}) points.push_back(pose * (reach * vec3(x, y, z)));
-        }
-    }
-    return points;
-}
-
-bool Within(const Collider& collider, const std::vector<vec3>& points) {
-    return std::ranges::any_of(points, [&](vec3 p) { return collider.DistanceTo(p) < 1e-5F; });
-}
-
+// Boxes fitted round neighbouring parts overlap where those touch, and round curved parts they
+// overlap a good deal more; a part is in another when the middle of either is in the other.
 bool Interpenetrate(const Collider& a, const Collider& b) {
-    return Within(a, Core(b)) || Within(b, Core(a));
+    const auto contains = [](const Collider& outer, const Collider& inner) {
+        const vec3 middle = inner.pose().position;
+        return outer.DistanceTo(middle) < 1e-5F;
+    };
+    return contains(a, b) || contains(b, a);
 }
 
 }  // namespace
