@@ -113,6 +113,21 @@ TEST_F(Module9, TheOuterPanelsGoInInEitherOrderWithNoLateTeleport) {
     }
 }
 
+// What covers the beams appears just above them, and does not hang in the air before it settles.
+TEST_F(Module9, TheClosingPlatesAndTheTapeGasketStartJustAboveTheirSeats) {
+    constexpr size_t kClosingPlates = 4;
+    PlayInto("module-9", kClosingPlates, 0);
+    const std::pair<Ref<Object>, double> pieces[] = {
+        {sim().AutoPlacedClosingPlatesMainBeam, 17.217},
+        {sim().AutoPlacedClosingPlateSecondaryBeam, 17.216},
+        {sim().AutoPlacedTapeGasket, 17.223}};
+    for (const auto& [piece, seat] : pieces) {
+        EXPECT_FALSE(piece->active()) << seat;
+        EXPECT_GT(piece->position().y, seat + 0.02) << seat;
+        EXPECT_LT(piece->position().y, seat + 0.1) << seat;
+    }
+}
+
 // Slings hang in the vessel only while they hold a panel, and so never empty.
 TEST_F(Module9, TheSlingsComeInWithThePanelsTheyHoldAndGoOnceThoseAreDown) {
     constexpr size_t kOuterPanels = 13;
