@@ -122,6 +122,7 @@ struct Module9References : virtual Configurable {
     FIELD(Ref<ObjectHighlighter>, OuterQuench2Highlighter);
     FIELD(std::vector<Ref<Object>>, AutoPlacedQuenchPanel);
     FIELD(Ref<Object>, AutoPlacedQuenchPanelMod9);
+    FIELD(std::vector<Ref<Object>>, QuenchPanelSlings);
     FIELD(Ref<Interactable>, SKLeftForQuenchPanel);
     FIELD(Ref<SnapZone>, SKLeftQuenchPanelSnapzone);
     FIELD(Ref<ObjectHighlighter>, SKLeftQuenchPanelHighlighter);

@@ -3,6 +3,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/physics/physics.h"
 #include "runtime/scene/motions.h"
+#include "runtime/toolkit/footing.h"
 #include "runtime/toolkit/snap_zone.h"
 #include "runtime/toolkit/tracked_rig.h"
 
@@ -14,6 +15,16 @@ constexpr float kGlideTime = 0.3F;
 constexpr float kLowestReach = -0.6F;
 constexpr float kHighestReach = 2.2F;
 constexpr float kWatchInterval = 1;
+
+// Boxes fitted round neighbouring parts overlap where those touch, and round curved parts they
+// overlap a good deal more; a part is in another when the middle of either is in the other.
+bool Interpenetrate(const Collider& a, const Collider& b) {
+    const auto contains = [](const Collider& outer, const Collider& inner) {
+        const vec3 middle = inner.pose().position;
+        return outer.DistanceTo(middle) < 1e-5F;
+    };
+    return contains(a, b) || contains(b, a);
+}
 
 }  // namespace
 
@@ -77,6 +88,11 @@ void Interactable::Ungrab() {
     Release();
     if (!running() || !followsHand) return;
     if (SnapZone* zone = SnapZone::ThatWouldTake(*this)) return zone->Snap(*this);
+    // Two parts cannot share one place, so one let go inside a part that is in place goes back.
+    if (!falls && InsideFixedPart()) {
+        GlideTo(start_);
+        return;
+    }
     SetFalling(falls);
     watch_ = ReturnWhenLost();
 }
@@ -127,6 +143,21 @@ bool Interactable::OutOfReach(bool justLetGo) const {
     return Physics::Get()
         .Raycast({eye, glm::normalize(toPart)}, glm::length(toPart), isStructure)
         .has_value();
+}
+
+bool Interactable::InsideFixedPart() const {
+    for (const Collider* own : colliders()) {
+        const Bounds box = own->bounds();
+        const auto fixedPart = [this](const Collider& other) {
+            const Interactable* part = Of(other);
+            return part && part != this && IsFixed(other);
+        };
+        const float radius = glm::length(box.size()) / 2;
+        for (const Collider* other : Physics::Get().Near(box.center(), radius, fixedPart)) {
+            if (Interpenetrate(*own, *other)) return true;
+        }
+    }
+    return false;
 }
 
 // It keeps watching, since a step may take the user to another level.

@@ -79,6 +79,7 @@ private:
     void Release();
     void SetFalling(bool falling);
     bool OutOfReach(bool justLetGo) const;
+    bool InsideFixedPart() const;
     Task ReturnWhenLost();
 
     Ref<Interactor> holder_;

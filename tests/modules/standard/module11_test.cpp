@@ -84,6 +84,47 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
     EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
 }
 
+// However far the beams took the user, the panels are laid from where they can see both, and no
+// anchor of the module turns them round.
+TEST_F(Module11, TheOuterPanelsAreLaidFacingThemAndNoAnchorTurnsTheUserRound) {
+    PlayInto("module-11", kPlacingBeams, 2.6);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    for (size_t i = 1; i < sim.spawn_points.size(); ++i) {
+        EXPECT_LT(AngleBetween(Flat(sim.spawn_points[i - 1]->forward()),
+                               Flat(sim.spawn_points[i]->forward())),
+                  90)
+            << i;
+    }
+    for (size_t beam = 0; beam < 4; ++beam)
+        Place(sim.main_beams_interactables[beam], sim.beam_snapzones[beam]);
+    Wait(1.5);
+    const Object& head = *TrackedRig::Local()->head;
+    for (size_t i : {0, 1}) {
+        for (const Object* thing :
+             {&sim.csg_panels_intractables[i]->object(), &sim.csg_panels_snapzones[i]->object()}) {
+            const vec3 toward = thing->position() - head.position();
+            EXPECT_LT(AngleBetween(Flat(head.forward()), Flat(toward)), 45) << thing->name();
+            EXPECT_LT(glm::length(toward), 3) << thing->name();
+        }
+    }
+}
+
+TEST_F(Module11, ABeamLetGoInsideASeatedOneGoesBackToWhereItWaited) {
+    PlayInto("module-11", kPlacingBeams, 2.6);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    const Ref<Interactable> seated = sim.main_beams_interactables[0];
+    const Ref<Interactable> other = sim.main_beams_interactables[1];
+    const vec3 waited = other->object().position();
+    Place(seated, sim.beam_snapzones[0]);
+    ASSERT_FALSE(seated->grabEnabled());
+
+    // Its seat is closed now, so nothing takes the other beam there.
+    Place(other, sim.beam_snapzones[0]);
+    Wait(1);
+    EXPECT_THAT(other->object().position(), IsNear(waited, 1e-3));
+    EXPECT_TRUE(other->grabEnabled());
+}
+
 TEST_F(Module11, TheBlinkStopsWhenTheModuleIsLeft) {
     PlayInto("module-11", kPlacingBeams, 2.6);
     const Ref<AudioSource> effects = AudioManager::instance->sfxAudioSource;

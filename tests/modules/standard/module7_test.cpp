@@ -79,5 +79,21 @@ TEST_F(Module7, AClumsyTraineeLeavesEveryPanelAndGasketOnOneDeck) {
         EXPECT_EQ(stain->object().Get<MeshRenderer>().material().cleanliness(), 1);
 }
 
+// They grow lying over their outlines, and only settle onto them.
+TEST_F(Module7, TheClosingPlatesAndTheTapeGasketAppearJustAboveTheirSeats) {
+    constexpr size_t kClosingPlates = 2;
+    PlayInto("module-7", kClosingPlates, 0);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    const std::pair<Ref<Object>, Ref<ObjectHighlighter>> pieces[] = {
+        {sim.AutoPlacedClosingPlates, sim.ClosingPlateMod7StaticHighlighter},
+        {sim.AutoPlacedTapegasket, sim.PrecutgasketMod7Highlighter}};
+    for (const auto& [piece, seat] : pieces) {
+        const vec3 offset = piece->position() - seat->object().position();
+        EXPECT_LT(glm::length(Flat(offset)), 0.01) << piece->name();
+        EXPECT_GT(offset.y, 0.02) << piece->name();
+        EXPECT_LT(offset.y, 0.1) << piece->name();
+    }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -4,6 +4,7 @@
 
 #include "modules/standard/silent_module_test.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/render/model.h"
 
 namespace varnel {
 namespace {
@@ -110,6 +111,44 @@ TEST_F(Module9, TheOuterPanelsGoInInEitherOrderWithNoLateTeleport) {
         Wait(3);
         EXPECT_EQ(teleports, teleportsBetween + 1) << "only the one back to the manway follows";
     }
+}
+
+// What covers the beams appears just above them, and does not hang in the air before it settles.
+TEST_F(Module9, TheClosingPlatesAndTheTapeGasketStartJustAboveTheirSeats) {
+    constexpr size_t kClosingPlates = 4;
+    PlayInto("module-9", kClosingPlates, 0);
+    const std::pair<Ref<Object>, double> pieces[] = {
+        {sim().AutoPlacedClosingPlatesMainBeam, 17.217},
+        {sim().AutoPlacedClosingPlateSecondaryBeam, 17.216},
+        {sim().AutoPlacedTapeGasket, 17.223}};
+    for (const auto& [piece, seat] : pieces) {
+        EXPECT_FALSE(piece->active()) << seat;
+        EXPECT_GT(piece->position().y, seat + 0.02) << seat;
+        EXPECT_LT(piece->position().y, seat + 0.1) << seat;
+    }
+}
+
+// Slings hang in the vessel only while they hold a panel, and so never empty.
+TEST_F(Module9, TheSlingsComeInWithThePanelsTheyHoldAndGoOnceThoseAreDown) {
+    constexpr size_t kOuterPanels = 13;
+    const auto slings = [] {
+        std::vector<const Object*> shown;
+        for (const char* model : {"quench_tray/slings", "lifting/panel_sling"}) {
+            const auto sling = Model::Load(Node::Parse(model, "test.yaml"));
+            for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+                if (renderer->model == sling) shown.push_back(&renderer->object());
+            }
+        }
+        return shown;
+    };
+    PlayInto("module-9", 1, 0.5);
+    EXPECT_THAT(slings(), testing::IsEmpty()) << "while the beams go in";
+    PlayInto("module-9", kOuterPanels, 2.1);
+    const std::vector<const Object*> waiting = slings();
+    ASSERT_EQ(waiting.size(), 1U) << "with the panels that wait to be lowered";
+    EXPECT_EQ(waiting[0]->parent(), &*sim().AutoPlacedQuenchPanel.back());
+    Play("module-9");
+    EXPECT_THAT(slings(), testing::IsEmpty()) << "once the tray is laid";
 }
 
 TEST_F(Module9, ThePanelsLoweredPastTheTPieceLeaveRoomForIt) {

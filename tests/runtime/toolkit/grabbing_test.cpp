@@ -118,6 +118,28 @@ TEST_F(Grabbing, APartBehindAWallOrOnAnotherLevelComesBack) {
     EXPECT_THAT(Named("clamp").position(), IsNear(start, 1e-4));
 }
 
+TEST_F(Grabbing, APartLetGoInsideOneThatIsInPlaceComesBackButOneBesideItStays) {
+    const vec3 start = Named("clamp").position();
+    Make(R"({use: grabbable, name: fixed, model: rv_tray/clamp, at: [0, 1, -0.5],
+             Interactable: {grabAllowed: false}})");
+    const Bounds fixed = Named<Interactable>("fixed").bounds();
+    struct Case {
+        vec3 at;
+        bool back;
+    };
+    const Case cases[] = {{fixed.center(), true},
+                          {fixed.center() + kUp * fixed.size().y * 0.4F, true},
+                          {fixed.center() + kUp * (fixed.size().y + 0.005F), false},
+                          {fixed.center() + kRight * (fixed.size().x + 0.005F), false}};
+    for (const auto& [at, back] : cases) {
+        Take("clamp");
+        CarryTo(at);
+        LetGo();
+        Wait(0.5);
+        EXPECT_THAT(Named("clamp").position(), IsNear(back ? start : at, 0.01)) << at.y;
+    }
+}
+
 TEST_F(Grabbing, ABarTurnsThroughItsStepsAndSettlesOnTheNearest) {
     auto& drive = Make(
                       "{use: grabbable, name: bar, model: workshop/bar, at: [0, 0.8, -0.3], "

@@ -60,6 +60,8 @@ Task M9_S3_Installation_QuenchTrayPanels::AutoPlacedQuenchTray() {
 Task M9_S3_Installation_QuenchTrayPanels::AutoPlacedQuenchPanel() {
     BringIn(sim->AutoPlacedQuenchPanelMod9, Y, kDeckHeight);
     co_await ChimeAfter(3000);
+    // Every panel is down, so the slings are taken off them.
+    Hide(sim->QuenchPanelSlings);
     CompleteInternalStep();
 }
 
