@@ -9,10 +9,15 @@ std::vector<Simulation> Simulation::All() {
     for (const Node& entry : Content::Get().Document("simulations").Entries()) {
         entry.AllowOnly({"name", "scene", "template", "rests"});
         const Node* name = entry.Find("name");
+        // Both files are looked for here, so that a missing one is blamed on this line.
+        const Node& scene = entry["scene"];
+        const Node& used = entry["template"];
+        Content::Get().Locate("scenes/" + scene.Text() + ".yaml", &scene);
+        Content::Get().Locate("templates/" + used.Text() + ".yaml", &used);
         all.push_back({entry.key,
                        name ? name->Text() : "",
-                       entry["scene"].Text(),
-                       {entry["template"].Text()},
+                       scene.text,
+                       {used.text},
                        entry.Flag("rests", false)});
     }
     return all;
