@@ -28,6 +28,7 @@ void MainMenuManager::OnCreate() {
     deviceIdText->text = DeviceIdentifier();
     OpenScreen(e_ScreenNames::loading);
     BuildSimList();
+    Platform::Instance->OnTokenNotStored.Add(this, [this] { tokenNotStored_ = true; });
     SetupPlatformEvents();
 }
 
