@@ -137,7 +137,6 @@ Task MainMenuManager::FinishLoginActivites() {
     bottomPanel->SetActive(true);
     co_await Delay(kFirstTabDelay);
     bottomPanel->Get<MainMenuModeButtonHandler>().OnUIButtonClicked(0);
-    if (std::exchange(tokenNotStored_, false)) ShowError(tokenNotStoredText.c_str());
 }
 
 void MainMenuManager::OnBackPressed() {

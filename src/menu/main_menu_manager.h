@@ -169,7 +169,7 @@ private:
     std::vector<Task> untilLogout_;
     Task loading_;
     std::string generalError_;
-    /// Set when the login could not be kept, until the list that it opens has told the user so.
+    /// Set when the login could not be kept, until the list has told the user so.
     bool tokenNotStored_ = false;
     Subscription sessionAnswer_;
     e_ScreenNames sessionScreen_ = e_ScreenNames::simList;
