@@ -11,8 +11,8 @@ std::vector<Simulation> Simulation::All() {
         const Node* name = entry.Find("name");
         // Both files are looked for here, so that a missing one is blamed on this line.
         const Node& scene = entry["scene"];
-        const Node& used = entry["template"];
         Content::Get().Locate("scenes/" + scene.Text() + ".yaml", &scene);
+        const Node& used = entry["template"];
         Content::Get().Locate("templates/" + used.Text() + ".yaml", &used);
         all.push_back({entry.key,
                        name ? name->Text() : "",
