@@ -60,6 +60,8 @@ private:
         std::string simName;
         std::string sceneName;
         Template simTemplate;
+        /// Why it cannot be trained; empty when it can.
+        std::string fault;
     };
 
     Task OpenAfter(e_ScreenNames name, int milliseconds);

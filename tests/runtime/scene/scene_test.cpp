@@ -98,8 +98,8 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
          "materials.yaml:1: the file is empty, and .*test.yaml:1 uses it"},
         {"simulations.yaml", "", [] { Simulation::All(); },
          "simulations.yaml:1: the file is empty"},
-        {"simulations.yaml", "a:\n  template: samples\n  scene: nowhere", [] { Simulation::All(); },
-         "simulations.yaml:3: there is no file scenes/nowhere.yaml"},
+        {"simulations.yaml", "a:\n  template: samples\n  scene: nowhere",
+         [] { Simulation::Find("a"); }, "simulations.yaml:3: there is no file scenes/nowhere.yaml"},
     };
     for (const auto& [file, text, read, message] : files) {
         folder.Write(file, text);
