@@ -17,9 +17,10 @@ constexpr int kMostMorphs = 16;
 // No part is a kilometre long; past this, lengths overflow what the outlines and normals hold.
 constexpr float kReach = 1000;
 
-// Every length, place and angle of a shape. A scale may be large, as it may undo a small one.
+// Every length, place and angle of a shape. A scale may be large, as it may undo a small one, and
+// counts have bounds of their own.
 void CheckNumbers(const Node& node) {
-    if (node.key == "scale" || node.key == "sides") return;
+    if (node.key == "scale" || node.key == "sides" || node.key == "count") return;
     if (node.IsScalar()) {
         if (const auto value = Evaluate(node.text); value && std::abs(*value) > kReach)
             node.Fail("'{}' passes the bound of {} for a length or an angle", node.text, kReach);
