@@ -28,6 +28,7 @@ void MainMenuManager::OnCreate() {
     deviceIdText->text = DeviceIdentifier();
     OpenScreen(e_ScreenNames::loading);
     BuildSimList();
+    Platform::Instance->OnTokenNotStored.Add(this, [this] { tokenNotStored_ = true; });
     SetupPlatformEvents();
 }
 
@@ -63,6 +64,10 @@ void MainMenuManager::OpenScreen(e_ScreenNames name) {
     backButton->SetActive(name == otp || name == applicationPIN || name == startSession);
     userInfoPanel->SetActive(name == mainMenu || name == joinSession || name == startSession);
     if (name == simList) FillSimList();
+    // The login goes on to the list, and the user learns there why the next start asks again.
+    if (name == simList && std::exchange(tokenNotStored_, false)) {
+        ShowError(tokenNotStoredText.c_str());
+    }
 }
 
 void MainMenuManager::ShowError(const char* reason) {

@@ -60,6 +60,8 @@ private:
         std::string simName;
         std::string sceneName;
         Template simTemplate;
+        /// Why it cannot be trained; empty when it can.
+        std::string fault;
     };
 
     Task OpenAfter(e_ScreenNames name, int milliseconds);
@@ -144,6 +146,9 @@ private:
     FIELD(Ref<Text>, errorText);
     FIELD(std::string, soloText, "Train on your own");
     FIELD(std::string, multiplayerTrainerText, "Create a session for Trainee");
+    FIELD(
+        std::string, tokenNotStoredText,
+        "This login could not be saved on this computer, so the next start will ask for it again.");
 
     FIELD(Ref<InputField>, loginUserNameText);
     FIELD(Ref<InputField>, loginDeviceUserNameText);
@@ -166,6 +171,8 @@ private:
     std::vector<Task> untilLogout_;
     Task loading_;
     std::string generalError_;
+    /// Set when the login could not be kept, until the list has told the user so.
+    bool tokenNotStored_ = false;
     Subscription sessionAnswer_;
     e_ScreenNames sessionScreen_ = e_ScreenNames::simList;
 };

@@ -10,7 +10,7 @@ namespace varnel {
 void MainMenuManager::BuildSimList() {
     for (const Simulation& entry : Simulation::All()) {
         if (!entry.name.empty())
-            simListItems.push_back({entry.name, entry.scene, entry.simTemplate});
+            simListItems.push_back({entry.name, entry.scene, entry.simTemplate, entry.fault});
     }
 }
 
@@ -26,6 +26,10 @@ void MainMenuManager::FillSimList() {
 
 void MainMenuManager::OnSceneSelected(int index) {
     if (index < 0 || index >= std::ssize(simListItems)) return;
+    if (!simListItems[index].fault.empty()) {
+        log::Error("{}", simListItems[index].fault);
+        return ShowError();
+    }
     if (currentMode == e_ModeNames::None || currentMode == e_ModeNames::Solo) {
         selectedModuleIndex = selectedSimIndex = index;
         Platform::Instance->multiplayerEnabled = false;

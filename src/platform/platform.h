@@ -49,6 +49,8 @@ public:
     /// A token check ends in one of these two.
     ListenerList<> OnTokenDataReceived;
     ListenerList<> OnTokenCheckFailed;
+    /// The token of a PIN login could not be stored, so the next start asks for the login again.
+    ListenerList<> OnTokenNotStored;
     ListenerList<> OnLogoutComplete;
 
     int GetCurrentModuleIndex() const { return menuManager->selectedModuleIndex; }

@@ -97,7 +97,14 @@ void Platform::RequestPincodeLogin(const std::string& pincode) {
 void Platform::PincodeLoginDone(const s_ResponseStructure& answer) {
     const Answer token = AnswerRecord::Of(answer).token;
     OnPincodeRequestComplete(token);
-    if (token) localStorage.SetStoredData(kTokenKey, *token);
+    if (!token) return;
+    // A damaged key file or a folder that cannot be written to: this run stays logged in.
+    try {
+        localStorage.SetStoredData(kTokenKey, *token);
+    } catch (const std::exception& failure) {
+        log::Warning("The login cannot be kept for the next start: {}", failure.what());
+        OnTokenNotStored();
+    }
 }
 
 void Platform::PerformLogout() {

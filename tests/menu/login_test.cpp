@@ -46,6 +46,13 @@ protected:
                 {200, good.substr(0, 30)},
                 {200, "[1]"},
                 {200, R"({"user":7,"token":null})"},
+                // Values that are not texts would be read as their JSON: a user named "[1]".
+                {200, R"({"userName":[1],"token":[1],"deviceId":[1],"user":{"userName":[1]}})"},
+                {200, R"({"userName":42,"token":"x","deviceId":42,"user":{"userName":42}})"},
+                {200, R"({"userName":"x","roles":true,"token":true,"deviceId":"x",)"
+                      R"("user":{"userName":"x","roles":true}})"},
+                {200, R"({"userName":"x","token":{"a":"x"},"deviceId":{},)"
+                      R"("user":{"userName":"x","token":{}}})"},
                 {200, good + std::string(HttpRequest::kLargestAnswer, ' ')},
                 {200, R"({"userName":)" + nest + "}"}};
     }
@@ -154,7 +161,7 @@ TEST_F(Login, LogoutLeavesNothingForTheNextUser) {
     EXPECT_FALSE(FindButton("Solo"));
     EXPECT_THAT(Texts(), Not(Contains(kTrainer.user)));
 
-    platform.Misbehave("POST", {{200, R"({"userName":"ada","roles":["trainer"]})"}});
+    platform.Misbehave("POST", {{200, R"({"userName":"ada"})"}});
     user().LogIn(kTrainee);
     EXPECT_EQ(Role(), e_UserRole::None);
     user().Pick(Simulation::Find("module-3").name);
@@ -225,6 +232,23 @@ TEST_F(Login, APlatformThatIsDownOrSilentLeadsBackWhileFramesGoOn) {
             EXPECT_GT(Now() - asked, 10 * ScriptedHeadset::kFrameTime);
         }
     }
+}
+
+TEST_F(Login, ATokenThatCannotBeStoredIsToldOnScreenOnce) {
+    GoToPinScreen();
+    WriteFile(settings.dataFolder / "store.key", "damaged");
+    TypeAtDesk(kTrainer.pin + '\n');
+    user().WaitForScreen(simList);
+    EXPECT_TRUE(ShowsError());
+    EXPECT_THAT(Texts(), Contains(HasSubstr("the next start will ask for it again")));
+    EXPECT_THAT(log, Contains(StartsWith("The login cannot be kept for the next start")));
+    user().Press("Close");
+    OpenTab("Profile", profile);
+    OpenTab("Solo", simList);
+    EXPECT_FALSE(ShowsError());
+
+    Start();
+    EXPECT_TRUE(Shows(loginDevicePanel));
 }
 
 TEST_F(Login, AStoredTokenThatCannotBeReadCountsAsNone) {

@@ -89,11 +89,16 @@ TEST_F(Solo, AModuleCanBeTrainedToItsEndTwiceInARun) {
 }
 
 TEST_F(Solo, ABrokenSimulationLeadsBackToTheList) {
-    for (const char* name : {"No scene", "No template"}) {
+    const std::pair<const char*, std::string> broken[] = {
+        {"No scene",
+         fmt::format("simulations.yaml:{}: there is no file scenes/gone", kLessons + 2)},
+        {"No template",
+         fmt::format("simulations.yaml:{}: there is no file templates/gone", kLessons + 3)}};
+    for (const auto& [name, error] : broken) {
         user().Pick(name);
         user().WaitUntil("the error", ShowsError);
         user().WaitForScreen(simList);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gone")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
         user().Press("Close");
     }
 }

@@ -26,6 +26,14 @@ echo noise | replace sounds/effects/chime.wav
 refuses "site/sounds/effects/chime.wav: this is not" "${sim[@]}" "${site[@]}" --simulation module-3
 printf 'objects:\n  - at: [1, 2]\n' | replace scenes/reactor.yaml
 refuses "reactor.yaml:2: expected a list of 3" "${sim[@]}" "${site[@]}" --simulation module-3
+printf 'module-3:\n  name: RV tray\n  scene: nowhere\n  template: simulations/module_3\n' |
+    replace simulations.yaml
+refuses "simulations.yaml:3: there is no file scenes/nowhere.yaml" "${sim[@]}" "${site[@]}" \
+    --simulation module-3
+printf 'objects:\n  - at: [0, 1e30, 0]\n' | replace scenes/reactor.yaml
+refuses "reactor.yaml:2: this passes 10000" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
+echo '# to be written' | replace templates/simulations/module_3.yaml
+refuses "module_3.yaml:1: the file is empty" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
 
 # The walkthrough notices content that cannot be trained in.
 module=templates/simulations/module_3.yaml
@@ -36,3 +44,5 @@ sed 's/seat: {at: \[0.4, 10.2227/seat: {at: [0.4, 14/' "$root/content/$module" |
 refuses "'rv_tray/clamp zone' at (0.40, 14.00, 0.80)" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
 grep -v Tray_VO7 "$root/content/narration/module3.yaml" | replace narration/module3.yaml
 refuses "Sound not found" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
+refuses "module3.yaml:1: no file supplies 'Bathtub_RV_Tray_VO7' of Module3_Sound" \
+    "$BIN/varnel-walkthrough" module-3 "${site[@]}"

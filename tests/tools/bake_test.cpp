@@ -56,19 +56,54 @@ TEST(Baker, RedoesOnlyWhatHasChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(bakery.Bake(), 6);
 }
 
-TEST(Baker, NamesTheLineOfAFaultyShape) {
+// Each fault is one file of a site's content; the baker names its line, and bakes nothing for
+// hours or into a file that the simulator cannot use.
+TEST(Baker, NamesTheLineOfAFaultySource) {
     const Bakery bakery;
-    const std::pair<const char*, const char*> faults[] = {
-        {"{bxo: 1}", "unknown key 'bxo'"},
-        {"{box: 1, material: gold}", "there is no material 'gold'"},
-        {"{use: nothing}", "there is no shape 'nothing'"},
-        {"{use: faulty}", "a shape uses itself"},
-        {"{cylinder: {radius: 1, inner: 2, height: 1}}", "this cylinder has no volume"},
+    struct Fault {
+        const char* file;
+        std::string text;
+        const char* message;
     };
-    for (const auto& [shape, message] : faults) {
-        bakery.source.Write("shapes/test.yaml", fmt::format("\nfaulty: {}", shape));
-        EXPECT_THAT(ErrorOf([&] { bakery.Bake(); }),
-                    HasSubstr(fmt::format("test.yaml:2: {}", message)));
+    const Fault faults[] = {
+        {"shapes/test.yaml", "{bxo: 1}", "test.yaml:2: unknown key 'bxo'"},
+        {"shapes/test.yaml", "{box: 1, material: gold}",
+         "test.yaml:2: there is no material 'gold'"},
+        {"shapes/test.yaml", "{use: nothing}", "test.yaml:2: there is no shape 'nothing'"},
+        {"shapes/test.yaml", "{use: faulty}", "test.yaml:2: a shape uses itself"},
+        {"shapes/test.yaml", "{cylinder: {radius: 1, inner: 2, height: 1}}",
+         "test.yaml:2: this cylinder has no volume"},
+        {"shapes/test.yaml", "\n  lathe:\n    profile:\n      - [0, 0]\n      - [1e30, 1]",
+         "test.yaml:6: '1e30' passes the bound of 1000 for a length"},
+        {"shapes/test.yaml", "{box: 1, at: [0, 2000 * 2, 0]}",
+         "test.yaml:2: '2000 * 2' passes the bound of 1000"},
+        {"shapes/test.yaml", "{scale: 1e5, parts: {scale: 1e5, box: 1}}",
+         "test.yaml:2: this model passes the bound of 1000 m"},
+        {"shapes/test.yaml",
+         "\n  tube:\n    path: [[0, 0, 0], [0, 0, 1],\n      [0, 0, 0.5]]\n    radius: 0.1",
+         "test.yaml:4: the path turns straight back here"},
+        {"shapes/test.yaml",
+         "{tube: {path: [[0, 0, 0], [0, 1, 0], [0, 0, 0]], bend: 0.1, radius: 0.1}}",
+         "test.yaml:2: the path turns straight back here"},
+        {"shapes/test.yaml", "{cylinder: {radius: 1, height: 1, sides: 9000000}}",
+         "test.yaml:2: sides are from 3 to 256"},
+        {"shapes/test.yaml", "{plate: {thickness: 1, outline: {circle: 1, sides: 2}}}",
+         "test.yaml:2: sides are from 3 to 256"},
+        {"shapes/test.yaml", "{lathe: {profile: [[1, 0], [1, 1]], to: 720}}",
+         "test.yaml:2: a sweep is at most 360 degrees"},
+        {"narration/words.yaml", "{say: }", "words.yaml:2: there is nothing to say"},
+        {"narration/words.yaml", "{say: ''}", "words.yaml:2: there is nothing to say"},
+        {"narration/words.yaml", "{say: '... !?'}", "words.yaml:2: there is nothing to say"},
+        {"narration/words.yaml", fmt::format("{{say: {}}}", std::string(28'000, 'a')),
+         "words.yaml:2: a clip says at most 1000 characters, not 28000"},
+        {"videos/film.yaml", "100000\nset: {Camera: {}}",
+         "film.yaml:2: a video is at most 600 s long"},
+    };
+    for (const auto& [file, text, message] : faults) {
+        const std::string key = std::string_view(file).starts_with("videos") ? "length" : "faulty";
+        bakery.source.Write(file, fmt::format("\n{}: {}", key, text));
+        EXPECT_THAT(ErrorOf([&] { bakery.Bake(); }), HasSubstr(message));
+        remove(bakery.source.path() / file);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "bake/bake.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "bake/film.h"
 #include "bake/gltf_writer.h"
@@ -21,6 +22,8 @@ constexpr std::string_view kShapeCode = VARNEL_SHAPE_CODE;
 constexpr std::string_view kTextureCode = VARNEL_TEXTURE_CODE;
 constexpr std::string_view kSoundCode = VARNEL_SOUND_CODE;
 constexpr std::string_view kVideoCode = VARNEL_VIDEO_CODE;
+// An instruction is a sentence or a few; a long text costs minutes to speak.
+constexpr size_t kLongestSaying = 1000;
 
 std::vector<std::string> FilesOf(const Path& folder) {
     std::vector<std::string> names;
@@ -67,7 +70,21 @@ void AddModels(Oven& oven, const std::string& group) {
     }
 }
 
+// A text of only spaces and punctuation speaks as a short silence, and the trainee hears nothing.
+void CheckSaying(const Node& say) {
+    const std::string text = say.IsNull() ? "" : say.Text();
+    if (text.size() > kLongestSaying) {
+        say.Fail("a clip says at most {} characters, not {}", kLongestSaying, text.size());
+    }
+    if (std::ranges::none_of(text, [](unsigned char c) { return std::isalnum(c) || c >= 128; }))
+        say.Fail("there is nothing to say");
+}
+
 void AddNarration(Oven& oven, const Node& node) {
+    // An empty `say:` counts too: it is a clip that says nothing, not a clip that is absent.
+    const auto given =
+        node.IsMap() ? std::ranges::find(node.children, "say", &Node::key) : node.children.end();
+    if (given != node.children.end()) CheckSaying(*given);
     if (const Node* say = node.IsMap() ? node.Find("say") : nullptr) {
         oven.Add("sounds/" + SpokenFileName(node), fmt::format("{}{}", kSoundCode, say->Text()),
                  [say](const Path& file) { Speak(say->text, file); });

@@ -10,12 +10,17 @@ namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 432;
+// Films explain one motion; each second costs some seconds of baking.
+constexpr float kLongestFilm = 600;
 
 }  // namespace
 
 void Film(const Node& script, const std::filesystem::path& file) {
     script.AllowOnly({"length", "set"});
-    const int frames = static_cast<int>(script["length"].Number() * kFramesPerSecond);
+    const float length = script["length"].Number();
+    if (length > kLongestFilm)
+        script["length"].Fail("a video is at most {} s long, not {} s", kLongestFilm, length);
+    const int frames = static_cast<int>(length * kFramesPerSecond);
     if (frames < 1) script["length"].Fail("a video needs a length above zero");
     Object& set = SceneLoader::Get().Instantiate(script["set"]);
     const Camera* camera = set.FindInChildren<Camera>();

@@ -49,7 +49,7 @@ Paths Read(const Node& description);
 Paths ReadBase(const Node& node) {
     Path path;
     if (const Node* circle = node.Find("circle")) {
-        const int sides = node.Integer("sides", SidesFor(circle->Number()));
+        const int sides = ReadSides(node, SidesFor(circle->Number()));
         for (int i = 0; i < sides; ++i) {
             const double angle = 2 * std::numbers::pi * i / sides;
             path.push_back(ToUnits(vec2(std::cos(angle), std::sin(angle)) * circle->Number()));
@@ -179,7 +179,15 @@ Loop Inset(const Loop& loop, float distance) {
 }
 
 int SidesFor(float radius) {
-    return std::clamp(4 * static_cast<int>(17 * std::sqrt(radius)), 12, 96);
+    // Clamped before it becomes a whole number, so that no radius can overflow it.
+    return static_cast<int>(
+        std::clamp(4 * std::floor(17 * std::sqrt(std::max(radius, 0.0F))), 12.0F, 96.0F));
+}
+
+int ReadSides(const Node& node, int fallback) {
+    const int sides = node.Integer("sides", fallback);
+    if (sides < 3 || sides > kMostSides) node["sides"].Fail("sides are from 3 to {}", kMostSides);
+    return sides;
 }
 
 }  // namespace varnel::bake

@@ -24,7 +24,12 @@ std::vector<vec2> Triangulate(const Outline& outline);
 /// The loop with each edge moved into the area, and as many points as before.
 Loop Inset(const Loop& loop, float distance);
 
+/// The most sides that a round solid may have: far more than any needs to look round.
+constexpr int kMostSides = 256;
+
 /// The sides that a circle needs to look round.
 int SidesFor(float radius);
+/// The entry `sides` of a round solid, or the fallback when it has none.
+int ReadSides(const Node& node, int fallback);
 
 }  // namespace varnel::bake

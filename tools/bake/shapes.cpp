@@ -1,7 +1,10 @@
 #include "bake/shapes.h"
 
+#include <cmath>
+
 #include "bake/outline.h"
 #include "bake/solids.h"
+#include "runtime/core/arithmetic.h"
 #include "runtime/core/content.h"
 #include "runtime/core/expansion.h"
 #include "runtime/scene/field_readers.h"
@@ -11,6 +14,40 @@ namespace {
 
 constexpr int kDeepest = 48;
 constexpr int kMostMorphs = 16;
+// No part is a kilometre long; past this, lengths overflow what the outlines and normals hold.
+constexpr float kReach = 1000;
+
+// Every length, place and angle of a shape. A scale may be large, as it may undo a small one, and
+// counts have bounds of their own.
+void CheckNumbers(const Node& node) {
+    if (node.key == "scale" || node.key == "sides" || node.key == "count") return;
+    if (node.IsScalar()) {
+        if (const auto value = Evaluate(node.text); value && std::abs(*value) > kReach)
+            node.Fail("'{}' passes the bound of {} for a length or an angle", node.text, kReach);
+    }
+    for (const Node& child : node.children) CheckNumbers(child);
+}
+
+bool WithinReach(const Vertex& vertex) {
+    for (int i = 0; i < 3; ++i) {
+        // Written so that NaN, which fails every comparison, is out of reach too.
+        if (!(std::abs(vertex.position[i]) <= kReach) || !std::isfinite(vertex.normal[i]))
+            return false;
+    }
+    return true;
+}
+
+// Scales that multiply each other can still carry a model out of reach.
+void CheckBuilt(const Node& description, const std::vector<Piece>& pieces) {
+    for (const Piece& piece : pieces) {
+        for (const Patch& patch : piece.mesh) {
+            bool within = std::ranges::all_of(patch.vertices, WithinReach);
+            for (const auto& morph : patch.morphs)
+                within &= std::ranges::all_of(morph, WithinReach);
+            if (!within) description.Fail("this model passes the bound of {} m", kReach);
+        }
+    }
+}
 
 const Node& Definition(const Node& use) {
     const size_t slash = use.Text().rfind('/');
@@ -134,11 +171,13 @@ Node InlineUses(const Node& description) {
 }
 
 std::vector<Piece> BuildModel(const Node& description) {
+    CheckNumbers(description);
     std::vector<Piece> pieces{{description.key, {}, Build(description, {})}};
     if (const Node* moving = description.Find("moving")) {
         for (const Node& shape : moving->Entries()) pieces.push_back(BuildMoving(shape));
     }
     if (pieces.size() == 1 && pieces[0].mesh.empty()) description.Fail("this shape has no solids");
+    CheckBuilt(description, pieces);
     return pieces;
 }
 

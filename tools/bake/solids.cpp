@@ -11,6 +11,9 @@ namespace {
 
 // Twelve sides shade as round; a hexagon and a bevel keep their edges.
 constexpr float kCrease = 33;
+// The cosine of the turn at which a path is taken to double back on itself.
+constexpr float kStraightBack = -0.9999F;
+constexpr float kWholeTurn = 360;
 
 float DefaultBevel(float thinnest) {
     return std::min(0.004F, thinnest * 0.2F);
@@ -95,10 +98,11 @@ Patch Box(const Node& node, std::optional<float> given) {
 // The profile is (radius, height) points, with the outside on their right.
 Patch Revolve(const Loop& profile, const Node& node, float crease = kCrease) {
     const float from = node.IsMap() ? node.Number("from", 0) : 0;
-    const float sweep = (node.IsMap() ? node.Number("to", from + 360) : 360) - from;
+    const float sweep = (node.IsMap() ? node.Number("to", from + kWholeTurn) : kWholeTurn) - from;
     const int round = SidesFor(std::ranges::max(profile, {}, [](vec2 p) { return p.x; }).x);
-    const int sides = node.IsMap() ? node.Integer("sides", round) : round;
-    if (profile.size() < 2 || sweep <= 0 || sides < 3) node.Fail("this sweeps no surface");
+    const int sides = node.IsMap() ? ReadSides(node, round) : round;
+    if (profile.size() < 2 || sweep <= 0) node.Fail("this sweeps no surface");
+    if (sweep > kWholeTurn) node.Fail("a sweep is at most {} degrees", kWholeTurn);
     const int steps =
         std::max(1, static_cast<int>(std::ceil(static_cast<float>(sides) * sweep / 360 - 0.01F)));
     const auto at = [&](vec2 point, int step) {
@@ -184,14 +188,20 @@ std::vector<vec3> RoundCorners(const std::vector<vec3>& path, float bend) {
 
 Patch Tube(const Node& node) {
     node.AllowOnly({"path", "radius", "bend", "sides"});
+    const std::vector<Node> points = node["path"].Items();
     std::vector<vec3> path;
-    for (const Node& point : node["path"].Items()) path.push_back(point.Vec3());
+    for (const Node& point : points) path.push_back(point.Vec3());
     if (path.size() < 2 || std::ranges::adjacent_find(path) != path.end())
         node.Fail("a path needs two or more different points");
+    // A corner that doubles back has no direction between its two legs to set the tube's round.
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        const float turn =
+            glm::dot(glm::normalize(path[i] - path[i - 1]), glm::normalize(path[i + 1] - path[i]));
+        if (turn < kStraightBack) points[i].Fail("the path turns straight back here");
+    }
     path = RoundCorners(path, node.Number("bend", 0));
     const float radius = node["radius"].Number();
-    const Loop circle =
-        Arc({}, radius, 0, 360, std::max(3, node.Integer("sides", radius < 0.02F ? 8 : 16)));
+    const Loop circle = Arc({}, radius, 0, 360, ReadSides(node, radius < 0.02F ? 8 : 16));
 
     std::vector<std::vector<vec3>> rows;
     vec3 across = LookRotation(path[1] - path[0]) * kRight;

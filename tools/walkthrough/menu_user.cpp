@@ -105,7 +105,8 @@ void MenuUser::Submit(const std::string& caption, const std::string& secret,
     Look(caption);
     Press(button);
     WaitUntil("an answer", [screen] { return ShowsError() || !(Shows(screen) || Shows(loading)); });
-    if (!ShowsError()) return;
+    // The list may open with a notice on it, which is no refusal.
+    if (!ShowsError() || Shows(simList)) return;
     Look("refused");
     throw Error("The login was refused at the {}", caption);
 }

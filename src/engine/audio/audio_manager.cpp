@@ -1,6 +1,7 @@
 #include "engine/audio/audio_manager.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/scene/data_asset.h"
 #include "runtime/scene/singleton.h"
 
 namespace varnel {
@@ -8,8 +9,12 @@ namespace varnel {
 REGISTER_TYPE(AudioManager);
 
 bool SoundFound(const Clip& clip) {
-    if (!clip) log::Warning("Sound not found");
-    return static_cast<bool>(clip);
+    if (clip) return true;
+    log::Warning("Sound not found");
+    // The first time, also which bank left it out, so that a site can mend its file.
+    if (const auto omission = DataAsset::Omission(clip.name()); omission && !omission->empty())
+        log::Warning("{}", *omission);
+    return false;
 }
 
 void AudioManager::OnCreate() {

@@ -22,6 +22,8 @@ struct Simulation {
     Template simTemplate;
     /// Whether it stays in its last internal step until the user leaves.
     bool rests = false;
+    /// Why it cannot be trained, with the line of the entry: a file that it names is missing.
+    std::string fault;
 };
 
 }  // namespace varnel

@@ -14,8 +14,18 @@ std::filesystem::path Content::Locate(const std::string& file, const Node* named
 }
 
 const Node& Content::Document(const std::string& name, const Node* namedBy) {
-    return *Cached<Node>(
-        name, [&] { return std::make_shared<Node>(Node::Load(Locate(name + ".yaml", namedBy))); });
+    return *Cached<Node>(name, [&] {
+        auto document = std::make_shared<Node>(Node::Load(Locate(name + ".yaml", namedBy)));
+        // An empty file would otherwise count as one that asks for nothing, and fail, if at all,
+        // where it is used.
+        if (document->IsNull()) {
+            if (namedBy)
+                document->Fail("the file is empty, and {}:{} uses it", *namedBy->file,
+                               namedBy->line);
+            document->Fail("the file is empty");
+        }
+        return document;
+    });
 }
 
 }  // namespace varnel

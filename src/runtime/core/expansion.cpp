@@ -95,7 +95,7 @@ int Count(const Node& pattern) {
 std::vector<Pose> Row(const Node& row) {
     row.AllowOnly({"count", "step", "centered"});
     std::vector<Pose> poses(Count(row));
-    const vec3 step = row["step"].Vec3();
+    const vec3 step = ReadWorldVector(row["step"]);
     float index = row.Flag("centered", false) ? (1 - static_cast<float>(poses.size())) / 2 : 0;
     for (Pose& pose : poses) pose.position = step * index++;
     return poses;
@@ -114,7 +114,7 @@ std::vector<Pose> Each(const Node& list) {
     std::vector<Pose> poses;
     for (const Node& item : list.Items()) {
         if (item.IsMap()) item.AllowOnly({"at", "turn"});
-        poses.push_back(item.IsMap() ? ReadPose(item) : Pose{item.Vec3()});
+        poses.push_back(item.IsMap() ? ReadPose(item) : Pose{ReadWorldVector(item)});
     }
     return poses;
 }
@@ -140,8 +140,17 @@ bool HasParameter(const Node& definition, std::string_view name) {
     return EntryOrNull(definition.Find("params"), name) != nullptr;
 }
 
+vec3 ReadWorldVector(const Node& value) {
+    const vec3 vector = value.Vec3();
+    if (glm::any(glm::greaterThan(glm::abs(vector), vec3(kWorldReach))))
+        value.Fail("this passes {}, the bound of a position, turn or size in a scene", kWorldReach);
+    return vector;
+}
+
 Pose ReadPose(const Node& node) {
-    return {node.Vec3("at", vec3(0)), Euler(node.Vec3("turn", vec3(0)))};
+    const Node* at = node.Find("at");
+    const Node* turn = node.Find("turn");
+    return {at ? ReadWorldVector(*at) : vec3(0), Euler(turn ? ReadWorldVector(*turn) : vec3(0))};
 }
 
 bool IsPlacementKey(std::string_view key) {
@@ -156,6 +165,11 @@ std::vector<Pose> Placements(const Node& node) {
         if (entry.key == "each") Repeat(poses, Each(entry), entry);
         if (entry.key != "row") continue;
         for (const Node& row : entry.Items()) Repeat(poses, Row(row), row);
+    }
+    // Rows of copies can carry the last of them out of the world, though each step is inside it.
+    for (const Pose& pose : poses) {
+        if (glm::any(glm::greaterThan(glm::abs(pose.position), vec3(kWorldReach))))
+            node.Fail("a copy passes {} m, the bound of a position in a scene", kWorldReach);
     }
     return poses;
 }

@@ -16,6 +16,13 @@ Node Expand(const Node& definition, const Node& arguments, int scope = 0);
 /// Whether `definition` has a parameter of that name.
 bool HasParameter(const Node& definition, std::string_view name);
 
+/// How far from its centre anything in a scene may lie, in metres, and how far a turn or a size
+/// may reach. Past it, positions lose their centimetres and sums overflow.
+constexpr float kWorldReach = 10'000;
+
+/// A position, turn, step or size of a scene, which must lie within the world.
+vec3 ReadWorldVector(const Node& value);
+
 /// The pose given by the keys `at` and `turn`.
 Pose ReadPose(const Node& node);
 

@@ -17,6 +17,16 @@ void ReadPixels(const Node* node, int& pixels) {
     if (pixels < 160 || pixels > 8192) node->Fail("a window is from 160 to 8192 pixels a side");
 }
 
+// A space or a line break, often pasted in with the address, would only fail at the first request.
+void RefuseBlanks(const Node& url) {
+    const auto blank =
+        std::ranges::find_if(url.Text(), [](unsigned char c) { return c <= ' ' || c == 127; });
+    if (blank != url.text.end()) {
+        url.Fail("baseUrl has a space or a line break at character {}",
+                 blank - url.text.begin() + 1);
+    }
+}
+
 log::Level ReadLevel(const Node& node) {
     if (node.Text() == "info") return log::Level::Info;
     if (node.text == "warning") return log::Level::Warning;
@@ -64,6 +74,7 @@ PlatformSettings ReadPlatform(const Node& node) {
     node.AllowOnly({"baseUrl", "allowPlainHttp", "loginType", "requiresPIN", "apiToken"});
     PlatformSettings platform{.requiresPIN = node.Flag("requiresPIN", false)};
     const Node* url = node.Find("baseUrl");
+    if (url) RefuseBlanks(*url);
     if (url && !url->Text().empty()) {
         platform.baseUrl = ReadUrl(*url);
         if (!node.Flag("allowPlainHttp", false)) RefusePlainHttp(*url, *platform.baseUrl);

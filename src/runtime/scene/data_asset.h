@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "runtime/scene/field_readers.h"
 
 namespace varnel {
@@ -9,6 +13,9 @@ namespace varnel {
 class DataAsset : public Owner, public virtual Configurable {
 public:
     static DataAsset& Find(const Node& name);
+    /// Which file, read so far, leaves a field of that name out, and of which type, for a message.
+    /// Empty when it was told before; none when every file gives it.
+    static std::optional<std::string> Omission(std::string_view field);
 };
 
 /// The `Names` of a file that stands outside every scene, and so can name no object.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/expansion.h"
 #include "runtime/scene/fields.h"
 #include "runtime/scene/object.h"
 
@@ -30,7 +31,11 @@ struct FieldReader<std::string> : ValueReader<std::string, &Node::Text> {};
 template <>
 struct FieldReader<vec2> : ValueReader<vec2, &Node::Vec2> {};
 template <>
-struct FieldReader<vec3> : ValueReader<vec3, Getter<vec3>{&Node::Vec3}> {};
+struct FieldReader<vec3> {
+    static void Read(vec3& field, const Node& value, const Names&) {
+        field = ReadWorldVector(value);
+    }
+};
 template <>
 struct FieldReader<Color> : ValueReader<Color, &Node::Rgba> {};
 

@@ -35,6 +35,14 @@ bool Configurable::SetField(std::string_view name, const Node& value, const Name
     return true;
 }
 
+std::vector<std::string_view> Configurable::FieldsNotIn(const Node& values) const {
+    std::vector<std::string_view> absent;
+    for (const Field& field : fields_) {
+        if (!values.IsMap() || !values.Find(field.name)) absent.push_back(field.name);
+    }
+    return absent;
+}
+
 void RegisterFactory(std::string_view name, Factory factory) {
     Factories().emplace(name, factory);
 }

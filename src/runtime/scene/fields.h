@@ -68,6 +68,8 @@ public:
     void Configure(const Node& values, const Names& names);
     /// Sets one field, or adds to it when it is a list. False when there is no such field.
     virtual bool SetField(std::string_view name, const Node& value, const Names& names);
+    /// The fields that a map of values leaves at their defaults, in the order declared.
+    std::vector<std::string_view> FieldsNotIn(const Node& values) const;
     const std::vector<Action>& actions() const { return actions_; }
 
     /// Called once all fields of the file are set. It throws when they do not fit together.

@@ -71,15 +71,20 @@ void SceneBuilder::Add(const Node& description) {
 }
 
 SceneBuilder::Resolved SceneBuilder::Resolve(const Node& description, int depth) {
-    if (depth > kDeepest) description.Fail("a template uses itself");
+    if (depth > kDeepest) description.Fail("objects and templates nest over {} deep", kDeepest);
     const Node* use = description.Find("use");
     if (!use) return {description, {}};
+    // A template whose body uses it again never ends. Children may, as a parameter can end them.
+    if (std::ranges::count(using_, use->Text()) > 0)
+        use->Fail("the template '{}' uses itself", use->text);
 
     const Node& definition = Content::Get().Document("templates/" + use->Text(), use);
     const auto scope = std::make_shared<NameScope>(scopes_[use->scope].get());
     scopes_.push_back(scope);
     const int index = static_cast<int>(scopes_.size()) - 1;
+    using_.push_back(use->text);
     Resolved resolved = Resolve(Expand(definition, description, index), depth + 1);
+    using_.pop_back();
     resolved.inner.push_back(scope);
     resolved.node.kind = Node::Kind::Map;
     for (const Node& entry : description.children) {
@@ -111,7 +116,8 @@ std::unique_ptr<Object> SceneBuilder::MakeOne(const Resolved& resolved, const Po
     const Node* inner = node.Find("pose");
     if (inner) inner->AllowOnly({"at", "turn"});
     object->SetLocalPose(inner ? pose * ReadPose(*inner) : pose);
-    object->SetLocalScale(node.Vec3("scale", vec3(1)));
+    const Node* scale = node.Find("scale");
+    object->SetLocalScale(scale ? ReadWorldVector(*scale) : vec3(1));
     object->SetActive(node.Flag("active", true));
     if (const Node* tag = node.Find("tag")) object->SetTag(tag->Text());
 

@@ -54,6 +54,9 @@ private:
     std::vector<Binding> bindings_;
     size_t configured_ = 0;
     size_t objectCount_ = 0;
+    /// The templates being resolved, each into the one that it uses, so that one that uses itself
+    /// is told apart from a long chain.
+    std::vector<std::string> using_;
 };
 
 }  // namespace varnel

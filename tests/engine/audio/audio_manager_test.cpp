@@ -2,8 +2,10 @@
 #include <numbers>
 
 #include "engine/audio/voice_over_manager.h"
+#include "engine/context/module3_references.h"
 #include "engine/context/sim_script.h"
 #include "support/scene_test.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {
@@ -83,6 +85,36 @@ TEST_F(Audio, AMissingClipWarnsAndChangesNothing) {
     EXPECT_EQ(Logged("Sound not found"), 2);
     EXPECT_EQ(Logged("Sound: AudioManager not found"), 1);
     EXPECT_GT(Strength(kChimePitch), 0.05);
+}
+
+struct OwnContent {
+    TemporaryFolder folder;
+};
+
+class SiteAudio : protected OwnContent, public SceneTest {
+protected:
+    SiteAudio() : SceneTest(SoundOutput::None, {.contentFolders = {folder.path()}}) {}
+};
+
+// A site's bank that leaves out a clip that a step plays: the step still meets the plain warning,
+// and the first time it also learns which clip of which file it is.
+TEST_F(SiteAudio, AClipThatABankLeavesOutIsNamedOnce) {
+    folder.Write("narration/module3.yaml", "\nModule3_Sound: {introduction_sfx: effects/appear}");
+    const auto& bank = dynamic_cast<const Module3_Sound&>(
+        DataAsset::Find(Node::Parse("narration/module3", "test.yaml")));
+    AudioManager& audio = *AudioManager::instance;
+    audio.PlayAudio(bank.Bathtub_RV_Tray_VO7);
+    audio.PlayRepeatingReminder(bank.Bathtub_RV_Tray_VO7, 0, 1);
+    audio.PlayAudio(bank.introduction_sfx);
+    EXPECT_EQ(Logged("Sound not found"), 2);
+    EXPECT_THAT(log, testing::Contains(testing::MatchesRegex(
+                         ".*/narration/module3.yaml:2: no file supplies 'Bathtub_RV_Tray_VO7' of "
+                         "Module3_Sound")));
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("no file supplies") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(Audio, LeavingATrainingSceneSilencesItAndKeepsTheFirstManager) {

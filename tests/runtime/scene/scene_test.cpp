@@ -1,5 +1,6 @@
 #include "support/scene_test.h"
 
+#include "engine/context/simulation_catalog.h"
 #include "runtime/render/mesh_renderer.h"
 #include "walkthrough/temporary_folder.h"
 
@@ -16,6 +17,7 @@ public:
     FIELD(Ref<Object>, other);
     FIELD(std::vector<Ref<Object>>, list);
     FIELD(float, number, 0.0F);
+    FIELD(vec3, size);
 
 private:
     void Note(const char* hook) { hooks += fmt::format("{}.{} ", object().name(), hook); }
@@ -86,7 +88,29 @@ TEST_F(SceneFiles, TemplatesTakeParametersAndKeepTheirIdsApart) {
 }
 
 TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
+    // Whole files first, as a file that has been read once is kept.
+    const std::tuple<const char*, const char*, std::function<void()>, const char*> files[] = {
+        {"templates/empty.yaml", "# Nothing yet", [&] { Make("use: empty"); },
+         "empty.yaml:1: the file is empty, and .*test.yaml:1 uses it"},
+        {"templates/outer.yaml", "\nuse: empty", [&] { Make("use: outer"); },
+         "empty.yaml:1: the file is empty, and .*outer.yaml:2 uses it"},
+        {"materials.yaml", "", [&] { Make("MeshRenderer: {model: rig/rod, sharedMaterial: a}"); },
+         "materials.yaml:1: the file is empty, and .*test.yaml:1 uses it"},
+        {"simulations.yaml", "", [] { Simulation::All(); },
+         "simulations.yaml:1: the file is empty"},
+        {"simulations.yaml", "a:\n  template: samples\n  scene: nowhere",
+         [] { Simulation::Find("a"); }, "simulations.yaml:3: there is no file scenes/nowhere.yaml"},
+    };
+    for (const auto& [file, text, read, message] : files) {
+        folder.Write(file, text);
+        EXPECT_THAT(ErrorOf(read), testing::ContainsRegex(message));
+    }
+    remove(folder.path() / "materials.yaml");
+
     folder.Write("templates/endless.yaml", "use: endless");
+    for (int i = 0; i < 60; ++i)
+        folder.Write(fmt::format("templates/chain{}.yaml", i), fmt::format("use: chain{}", i + 1));
+    folder.Write("templates/chain60.yaml", "Probe: {}");
     folder.Write("models/broken.glb", "glTF and then nothing");
     folder.Write("sounds/broken.wav", "RIFF");
     const std::pair<const char*, const char*> faults[] = {
@@ -102,7 +126,14 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
         {"BooleanAction: {Activated: top.Fly}", "test.yaml:2: 'top' has no action 'Fly'"},
         {"Collider: {}", "test.yaml:2: a Collider needs exactly one"},
         {"use: ghost", "test.yaml:1: the parameter 'model' is missing"},
-        {"use: endless", "endless.yaml:1: a template uses itself"},
+        {"use: endless", "endless.yaml:1: the template 'endless' uses itself"},
+        {"use: chain0", "chain48.yaml:1: objects and templates nest over 48 deep"},
+        {"at: [1e30, 0, 0]", "test.yaml:2: this passes 10000, the bound of a position"},
+        {"scale: [1, 1e5, 1]", "test.yaml:2: this passes 10000, the bound of a position"},
+        {"Probe: {size: [0, 0, -2e4]}", "test.yaml:2: this passes 10000, the bound of a position"},
+        {"children:\n  - row: {count: 3, step: [6000, 0, 0]}",
+         "test.yaml:3: a copy passes 10000 m"},
+        {"at: [.nan, 0, 0]", "test.yaml:2: '.nan' is not a number"},
         {"bind: nowhere", "test.yaml:2: the top object has no field 'nowhere'"},
         {"at: [1, 2", "test.yaml:"},
     };
