@@ -181,6 +181,10 @@ TEST_F(Module5, RemindersRepeatTheInstructionAndAClumsyTraineeLocksEveryBar) {
     EXPECT_THAT(sim.quenchRing1->object().position().y, testing::FloatNear(10.917F, 1e-3F));
     for (const ObjectHighlighter* glow : ObjectHighlighter::Running())
         EXPECT_FALSE(glow->pulsing()) << glow->object().name();
+    // The cloth was the last thing on the parts stand, which goes with it.
+    EXPECT_TRUE(std::ranges::none_of(MeshRenderer::Running(), [](const MeshRenderer* model) {
+        return model->object().name() == "partsStand";
+    }));
 
     // The steps' seats and the scene's offsets must come out as bars that point outward, each
     // with a key through its head.
