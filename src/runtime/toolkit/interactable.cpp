@@ -43,6 +43,7 @@ void Interactable::Validate() {
 void Interactable::OnEnable() {
     Listed::OnEnable();
     if (stand && !leftAt_) stand->SetActive(true);
+    Shown();
 }
 
 void Interactable::OnDisable() {

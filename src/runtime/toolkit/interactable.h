@@ -34,6 +34,8 @@ public:
     FIELD(Ref<Object>, stand);
     FIELD(bool, grabAllowed, true);
 
+    /// Raised each time it comes into view, so that what it is brought to can come with it.
+    FIELD(Event<>, Shown);
     FIELD(Event<Interactor&>, Touched);
     FIELD(Event<Interactor&>, Untouched);
     FIELD(Event<Interactor&>, Grabbed);

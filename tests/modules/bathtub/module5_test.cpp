@@ -1,4 +1,5 @@
 #include "engine/context/varnel_reactor_sim.h"
+#include "runtime/render/mesh_renderer.h"
 #include "support/module_test.h"
 
 namespace varnel {
@@ -14,6 +15,125 @@ const std::string kSwirl = "M5_S4_Installing_Quench_Insert_Swirl";
 
 std::string VO(auto number) {
     return fmt::format("Bathtub_Quench_VO{}", number);
+}
+
+// Resting on each other is allowed to this much.
+constexpr float kTouch = 0.005F;
+// Longer than any step takes to show what it pops in.
+constexpr double kShowing = 120;
+
+VarnelReactor_Sim& Sim() {
+    return Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+}
+
+Bounds ModelBox(const Object& part) {
+    Bounds box;
+    for (const MeshRenderer* model : part.FindAll<MeshRenderer>()) box.Include(model->bounds());
+    return box;
+}
+
+// Every corner of the triangles of the shown models of these objects, where it is in the world.
+std::vector<vec3> Corners(const std::vector<const Object*>& things) {
+    std::vector<vec3> corners;
+    for (const Object* thing : things) {
+        for (const MeshRenderer* model : thing->FindAll<MeshRenderer>()) {
+            const std::vector<mat4>& nodes = model->nodeMatrices();
+            for (size_t node = 0; node < model->model->nodes.size(); ++node) {
+                const mat4 toWorld = model->object().matrix() * nodes[node];
+                for (const Primitive* primitive : model->model->nodes[node].primitives) {
+                    for (const Vertex& corner : primitive->vertices)
+                        corners.emplace_back(toWorld * vec4(corner.position, 1));
+                }
+            }
+        }
+    }
+    return corners;
+}
+
+bool Inside(vec3 point, const Bounds& box) {
+    return glm::all(glm::greaterThan(point, box.min + kTouch)) &&
+           glm::all(glm::lessThan(point, box.max - kTouch));
+}
+
+// What a thing takes up, seen from the side and from above: its heights, and the corners of the
+// convex outline round it, anticlockwise. A frame that stands astride something has it inside.
+struct Prism {
+    explicit Prism(const std::vector<vec3>& corners) {
+        std::vector<vec2> points;
+        for (const vec3 corner : corners) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+            points.emplace_back(corner.x, corner.z);
+        }
+        std::ranges::sort(points,
+                          [](vec2 a, vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+        const auto turnsLeft = [this](vec2 point) {
+            const vec2 a = outline[outline.size() - 2];
+            const vec2 b = outline.back();
+            return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) > 0;
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const size_t start = outline.size();
+            for (const vec2 point : points) {
+                while (outline.size() >= start + 2 && !turnsLeft(point)) outline.pop_back();
+                outline.push_back(point);
+            }
+            outline.pop_back();
+            std::ranges::reverse(points);
+        }
+    }
+
+    bool Holds(vec3 point) const {
+        if (point.y <= low + kTouch || point.y >= high - kTouch || outline.size() < 3) return false;
+        const vec2 at(point.x, point.z);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const vec2 a = outline[i];
+            const vec2 b = outline[(i + 1) % outline.size()];
+            const vec2 side = glm::normalize(b - a);
+            if (side.x * (at.y - a.y) - side.y * (at.x - a.x) < kTouch) return false;
+        }
+        return true;
+    }
+
+    float low = kInfinity;
+    float high = -kInfinity;
+    std::vector<vec2> outline;
+};
+
+// The model, belonging to no part, on whose top the part's own model stands, with the whole of
+// the part over it.
+const MeshRenderer* DeckUnder(const Object& part) {
+    const float foot = part.Get<MeshRenderer>().bounds().min.y;
+    const Bounds whole = ModelBox(part);
+    for (const MeshRenderer* model : MeshRenderer::Running()) {
+        if (model->object().FindInParents<Interactable>()) continue;
+        const Bounds deck = model->bounds();
+        if (std::abs(deck.max.y - foot) < kTouch && deck.min.x <= whole.min.x + kTouch &&
+            deck.min.z <= whole.min.z + kTouch && deck.max.x >= whole.max.x - kTouch &&
+            deck.max.z >= whole.max.z - kTouch)
+            return model;
+    }
+    return nullptr;
+}
+
+// A part that waits for the trainee rests on a deck of its size, the deck does not reach into it,
+// and neither reaches into the seated quench ring.
+void ExpectWaitsOnADeck(const Interactable& part) {
+    const MeshRenderer* deck = DeckUnder(part.object());
+    ASSERT_TRUE(deck) << part.kind << " waits on nothing its size";
+    const VarnelReactor_Sim& sim = Sim();
+    const std::vector<vec3> ring = Corners({&sim.parentRing->object(), &sim.ubolt1->object(),
+                                            &sim.ubolt2->object(), sim.uboltNuts.get()});
+    ASSERT_FALSE(ring.empty());
+    for (const Prism& room :
+         {Prism(Corners({&part.object()})), Prism(Corners({&deck->object()}))}) {
+        EXPECT_TRUE(std::ranges::none_of(ring, [&](vec3 point) { return room.Holds(point); }))
+            << part.kind << " or the deck under it reaches over or into the ring";
+    }
+    const Bounds own = part.object().Get<MeshRenderer>().bounds();
+    EXPECT_TRUE(std::ranges::none_of(Corners({&deck->object()}),
+                                     [&](vec3 point) { return Inside(point, own); }))
+        << "the deck under " << part.kind << " reaches into it";
 }
 
 TEST_F(Module5, KeepsItsClipsAndWaitsInOrder) {
@@ -61,6 +181,10 @@ TEST_F(Module5, RemindersRepeatTheInstructionAndAClumsyTraineeLocksEveryBar) {
     EXPECT_THAT(sim.quenchRing1->object().position().y, testing::FloatNear(10.917F, 1e-3F));
     for (const ObjectHighlighter* glow : ObjectHighlighter::Running())
         EXPECT_FALSE(glow->pulsing()) << glow->object().name();
+    // The cloth was the last thing on the parts stand, which goes with it.
+    EXPECT_TRUE(std::ranges::none_of(MeshRenderer::Running(), [](const MeshRenderer* model) {
+        return model->object().name() == "partsStand";
+    }));
 
     // The steps' seats and the scene's offsets must come out as bars that point outward, each
     // with a key through its head.
@@ -75,6 +199,45 @@ TEST_F(Module5, RemindersRepeatTheInstructionAndAClumsyTraineeLocksEveryBar) {
     for (const Object* bar : bars) {
         EXPECT_THAT(bar->rotation() * kRight, IsNear(glm::normalize(Flat(bar->position())), 0.01));
         EXPECT_THAT(keys, testing::Contains(IsNear(bar->position(), 0.002)));
+    }
+}
+
+TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening) {
+    const auto playUntilOpen = [this](const Ref<SnapZone>& zone) {
+        for (const double until = Now() + kShowing; !zone->open() && Now() < until;) Frame();
+        ASSERT_TRUE(zone->open()) << zone->object().name() << " never opened";
+    };
+    // The first internal steps of the body and of the swirl.
+    for (const size_t internalStep : {7, 15}) {
+        PlayInto("module-5", internalStep, 0);
+        const VarnelReactor_Sim& sim = Sim();
+        const bool body = internalStep == 7;
+        const auto& halves =
+            body ? std::array{sim.M5QuenchInsertInteractable1, sim.M5QuenchInsertInteractable2}
+                 : std::array{sim.swirl1, sim.swirl2};
+        const auto& zones =
+            body ? std::array{sim.M5QuenchInsertSnapzone1, sim.M5QuenchInsertSnapzone2}
+                 : std::array{sim.swirl1SnapZone, sim.swirl2SnapZone};
+        playUntilOpen(zones[0]);
+        for (size_t half = 0; half < halves.size(); ++half) {
+            SCOPED_TRACE(halves[half]->kind);
+            ExpectWaitsOnADeck(*halves[half]);
+            Place(halves[half], zones[half]->object());
+            ExpectWaitsOnADeck(*halves[half]);
+        }
+        const Ref<Interactable>& joined =
+            body ? sim.M5QuenchInsertParentInteractable : sim.parentSwirl;
+        const Ref<SnapZone>& seat =
+            body ? sim.M5QuenchInsertParentSnapzone : sim.parentSwirlSnapZone;
+        playUntilOpen(seat);
+        ExpectWaitsOnADeck(*joined);
+        // The table stands over the seat, so it goes once the joined part is taken from it.
+        Place(joined, seat->object());
+        EXPECT_THAT(joined->object().position(), IsNear(seat->object().position(), 0.002));
+        EXPECT_TRUE(std::ranges::none_of(
+            MeshRenderer::Running(),
+            [](const MeshRenderer* model) { return model->object().name() == "joinTable"; }))
+            << "the table stays over " << joined->kind;
     }
 }
 

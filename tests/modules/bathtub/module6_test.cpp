@@ -1,4 +1,5 @@
 #include "engine/context/varnel_reactor_sim.h"
+#include "runtime/render/mesh_renderer.h"
 #include "support/module_test.h"
 
 namespace varnel {
@@ -56,6 +57,40 @@ TEST_F(Module6, TheReminderIsHeardAndEachCleaningTakesItsOwnWiping) {
     EXPECT_THAT(sim.ThermocoupleCPanle2->position(), IsNear(vec3(1.5, 11.897, -0.1106), 1e-4));
     for (const ObjectHighlighter* glow : ObjectHighlighter::Running())
         EXPECT_FALSE(glow->pulsing()) << glow->object().name();
+}
+
+TEST_F(Module6, WhatIsPlacedForTheTraineeStartsInOrOnItsSeat) {
+    PlayInto("module-6", 0, 0);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+
+    // Nothing lowers the panels that the steps place, so they come into view in their seats.
+    const auto seated = [](const auto& panels, const auto& seats) {
+        for (const Ref<ObjectHighlighter>& panel : panels) {
+            const Pose at = panel->object().pose();
+            EXPECT_TRUE(std::ranges::any_of(
+                seats,
+                [&](const Ref<ObjectHighlighter>& seat) {
+                    const Pose ghost = seat->object().pose();
+                    return glm::distance(at.position, ghost.position) < 1e-3F &&
+                           glm::distance(at.rotation * kRight, ghost.rotation * kRight) < 1e-3F;
+                }))
+                << panel->object().name() << " comes into view out of its seat";
+        }
+    };
+    seated(sim.AutoCSGOuterSourceHighlight, sim.AutoCSGOuterTargetHighlight);
+    seated(sim.AutoCSGInnerSourceHighlight, sim.AutoCSGInnerTargetHighlight);
+
+    // The ropes are laid on the top of the grid along their clearances, and pressed down into them.
+    constexpr float kGridTop = 11.65F;
+    const std::vector<std::pair<Ref<Object>, float>> ropes{
+        {sim.RopeGasketsReactorWall1, 11.5}, {sim.RopeGasketsReactorWall2, 11.6},
+        {sim.RopeGasketsMiddle1, 11.593},    {sim.RopeGasketsMiddle2, 11.627},
+        {sim.RopeGasketsManway1, 11.593},    {sim.RopeGasketsManway2, 11.627},
+        {sim.RopeGasketsCSG1, 11.564},       {sim.RopeGasketsCSG2, 11.612}};
+    for (const auto& [rope, seat] : ropes) {
+        EXPECT_NEAR(rope->Get<MeshRenderer>().bounds().min.y, kGridTop, 0.03) << rope->name();
+        EXPECT_GT(rope->position().y, seat) << rope->name();
+    }
 }
 
 }  // namespace
