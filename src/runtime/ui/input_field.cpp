@@ -41,7 +41,8 @@ void InputField::Type(std::string_view letters) {
         const char* start = letters.data();
         const char32_t letter = TakeLetter(letters);
         if (letter == '\n' || letter == '\t') {
-            const bool goesOn = next && (letter == '\t' || (enterFillsNext && next->text().empty()));
+            const bool goesOn =
+                next && (letter == '\t' || (enterFillsNext && next->text().empty()));
             if (goesOn) next->Select();
             if (letter == '\n' && !goesOn) onSubmit();
             // The rest may be a password, and belongs to whichever field has the keyboard now.
