@@ -41,7 +41,7 @@ look() {
 point 600 180
 look 500
 look -500
-point 372 122
+point 372 177
 xdotool click 1
 await "Action : clicked" "$log"
 
