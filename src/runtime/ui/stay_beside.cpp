@@ -30,11 +30,9 @@ const Collider* StayBeside::Area() const {
     return area;
 }
 
-std::array<vec3, 3> StayBeside::Places(const Collider& area, vec3 eye) const {
-    const vec3 at = tool->position();
-    const bool inside = area.DistanceTo(at) == 0;
-    const Pose middle = inside ? Pose{at} : area.pose();
-    const vec3 half = inside ? vec3(0) : area.halfSize();
+std::array<vec3, 3> StayBeside::Places(const Collider& area, bool withTool, vec3 eye) const {
+    const Pose middle = withTool ? Pose{tool->position()} : area.pose();
+    const vec3 half = withTool ? vec3(0) : area.halfSize();
     const vec3 ahead = AwayFrom(eye, middle.position);
     const vec3 left = glm::cross(kUp, ahead);
     std::array<vec3, 3> places{};
@@ -56,14 +54,14 @@ void StayBeside::OnLateUpdate() {
     const Collider* area = Area();
     if (!rig || !area) return;
     const Pose head = rig->head->pose();
-    const std::array<vec3, 3> places = Places(*area, head.position);
+    const bool withTool = area->DistanceTo(tool->position()) == 0;
+    const std::array<vec3, 3> places = Places(*area, withTool, head.position);
     const auto offSight = [&](vec3 place) {
         return AngleBetween(head.forward(), place - head.position);
     };
-    // The tool itself, or the volume.
-    const void* beside =
-        area->DistanceTo(tool->position()) == 0 ? static_cast<const void*>(&*tool) : area;
-    if (std::exchange(beside_, beside) != beside || offSight(places[place_]) > kInSight)
+    const bool otherArea = std::exchange(area_, area) != area;
+    const bool otherMode = std::exchange(withTool_, withTool) != withTool;
+    if (otherArea || otherMode || offSight(places[place_]) > kInSight)
         place_ = std::ranges::min_element(places, {}, offSight) - places.begin();
     const vec3 goal = places[place_];
     const vec3 position = std::exchange(placed_, true)

@@ -29,9 +29,10 @@ protected:
 private:
     const Collider* Area() const;
     /// Beyond the tool or the volume, to its left and to its right, as seen from `eye`.
-    std::array<vec3, 3> Places(const Collider& area, vec3 eye) const;
+    std::array<vec3, 3> Places(const Collider& area, bool withTool, vec3 eye) const;
 
-    const void* beside_ = nullptr;
+    const Collider* area_ = nullptr;
+    bool withTool_ = false;
     size_t place_ = 0;
     bool placed_ = false;
 };
