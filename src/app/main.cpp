@@ -2,6 +2,7 @@
 
 #include "app/build_info.h"
 #include "app/simulator.h"
+#include "runtime/audio/mixer.h"
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/xr/desktop_headset.h"
 #include "runtime/xr/openxr/openxr_headset.h"
@@ -24,7 +25,7 @@ std::unique_ptr<Headset> ChooseHeadset(bool desktop, Window& window, Surrounding
     } catch (const Error& reason) {
         log::Warning("{}; using the desktop window", reason.what());
     }
-    return std::make_unique<DesktopHeadset>(window, surroundings);
+    return std::make_unique<DesktopHeadset>(window, surroundings, Mixer::Get().silent());
 }
 
 // Tells run.sh what it has to start.

@@ -77,6 +77,20 @@ TEST_F(Login, APasswordOpensTheListForThisRunOnly) {
     EXPECT_TRUE(Shows(loginPanel));
 }
 
+// At a desk Enter sends, from either field: from the user name once the password is there, and
+// until then it leads on to the password.
+TEST_F(Login, EnterInTheUserNameLeadsOnToAnEmptyPasswordAndSendsAFilledOne) {
+    Start();
+    TypeAtDesk(kTrainer.user + '\n');
+    EXPECT_TRUE(InputField::Focused()->masked);
+    EXPECT_THAT(platform.requests(), IsEmpty());
+    TypeAtDesk(kTrainer.password + '\t');
+    ASSERT_FALSE(InputField::Focused()->masked);
+    TypeAtDesk("\n");
+    user().WaitForScreen(simList);
+    EXPECT_EQ(Role(), e_UserRole::trainer);
+}
+
 TEST_F(Login, APasswordIsNeverInView) {
     Start();
     TypeAtDesk("tara\nsécrex\bt");

@@ -4,6 +4,7 @@
 #include "engine/step_manager.h"
 #include "runtime/core/clock.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/render/view.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/menu_test.h"
@@ -121,6 +122,33 @@ TEST_F(Solo, TheWheelScrollsTheListAndHiddenRowsCannotBePressed) {
     EXPECT_TRUE(FindButton("No template"));
     EXPECT_FALSE(FindButton("Lesson 2"));
     EXPECT_LT(list.thumb->object().position().y, thumb.y - 0.1F);
+}
+
+// The rows are laid out alike on the card, and must also look alike from where the user stands,
+// with the view that a desk gives at first: a card seen at a slant draws them as a staircase.
+TEST_F(Solo, TheRowsInViewShareOneLeftEdgeAndOneWidth) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    const Pose eye{TrackedRig::Local()->head->position(), body().home().rotation};
+    const View view{eye, FieldOfView::OfScreen(kWidth, kHeight)};
+    const ScrollArea& list = MainMenuManager::Instance->object().GetInChildren<ScrollArea>();
+    std::vector<float> lefts;
+    std::vector<float> widths;
+    for (const auto& row : list.content->children()) {
+        if (!list.Shows(row->position())) continue;
+        const vec2 half = row->Get<Image>().size / 2.0F;
+        for (const float y : {-half.y, half.y}) {
+            const float left = view.Project(row->matrix() * vec4(-half.x, y, 0, 1)).x * kWidth;
+            const float right = view.Project(row->matrix() * vec4(half.x, y, 0, 1)).x * kWidth;
+            lefts.push_back(left);
+            widths.push_back(right - left);
+        }
+    }
+    ASSERT_THAT(lefts, SizeIs(Ge(10)));
+    const auto [fewest, most] = std::ranges::minmax(lefts);
+    EXPECT_LT(most - fewest, 1.5F) << "left edges, in pixels";
+    const auto [narrowest, widest] = std::ranges::minmax(widths);
+    EXPECT_LT(widest - narrowest, 1.5F) << "widths, in pixels";
 }
 
 TEST_F(Solo, ThePrologueSpeaksBothClipsOnceInARun) {

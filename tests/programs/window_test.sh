@@ -23,7 +23,25 @@ drag 163 248 "took the clamp" 242 231 "over the seat"
 await "Action : snapped" "$log"
 drag 344 232 "took the bar" 302 208 "Action : turned"
 drag 483 250 "yuss" 400 232 "Action : wiped"
-point 372 122
+
+# The right button looks round by the mouse's motion alone: a look that runs the cursor into the
+# edge of the screen, and the same look back, face the bench as before, so the button is still
+# under its place.
+look() {
+    xdotool mousedown 3
+    sleep 0.3
+    for i in $(seq 1 10); do
+        xdotool mousemove_relative -- $(($1 / 10)) 0
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 3
+    sleep 0.3
+}
+point 600 180
+look 500
+look -500
+point 372 177
 xdotool click 1
 await "Action : clicked" "$log"
 

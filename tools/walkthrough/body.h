@@ -25,6 +25,9 @@ public:
     void StepBack();
     bool walking() const { return !path_.empty(); }
     void LookAt(vec3 point) { gaze_ = point; }
+    /// Where they stand, and the way they face while nothing draws their eyes: as the scene put
+    /// them there.
+    const Pose& home() const { return home_; }
 
     /// Brings a hand's grabbing point to a pose. It ends when that is there or can get no nearer.
     Task MoveHand(Side side, Pose goal);

@@ -41,8 +41,10 @@ void InputField::Type(std::string_view letters) {
         const char* start = letters.data();
         const char32_t letter = TakeLetter(letters);
         if (letter == '\n' || letter == '\t') {
-            if (letter == '\n') onSubmit();
-            if (letter == '\t' && next) next->Select();
+            const bool goesOn =
+                next && (letter == '\t' || (enterFillsNext && next->text().empty()));
+            if (goesOn) next->Select();
+            if (letter == '\n' && !goesOn) onSubmit();
             // The rest may be a password, and belongs to whichever field has the keyboard now.
             if (focused) focused->Type(letters);
             return;

@@ -24,9 +24,12 @@ public:
     FIELD(bool, selectOnShow, false);
     /// Where the tab key leads.
     FIELD(Ref<InputField>, next);
+    /// Whether the enter key too leads there while that field is empty, and submits only once it
+    /// is filled: so a form of two fields is sent from either of them.
+    FIELD(bool, enterFillsNext, false);
     FIELD(Event<>, onSelect);
     FIELD(Event<const std::string&>, onValueChanged);
-    /// The enter key was pressed in it.
+    /// The enter key was pressed in it, and sends what it holds.
     FIELD(Event<>, onSubmit);
 
     const std::string& text() const { return text_; }

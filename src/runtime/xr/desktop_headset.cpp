@@ -23,18 +23,21 @@ constexpr std::string_view kControls =
 constexpr std::string_view kTypingControls =
     "type on the keyboard   ·   Tab: next field   ·   Enter: send   ·   "
     "right mouse button: look   ·   click to press or select";
+constexpr std::string_view kSilent = "no sound device, so the narration is silent   ·   ";
 
-QuadList ControlsLine(vec2 window, std::string_view controls) {
+}  // namespace
+
+QuadList ControlsLine(vec2 window, bool typing, bool silent) {
+    const std::string text =
+        fmt::format("{}{}", silent ? kSilent : "", typing ? kTypingControls : kControls);
+    Font& font = Font::Get(false);
     const float size = std::min(window.y / 48, window.x / 70);
     QuadList line;
     line.Add({.rectangle = {0, 0, window.x, 2 * size}, .color = {0, 0, 0, 0.7F}});
-    Font& font = Font::Get(false);
-    font.Paint(controls, {(window.x - font.Width(controls) * size) / 2, 0.65F * size}, size,
+    font.Paint(text, {(window.x - font.Width(text) * size) / 2, 0.65F * size}, size,
                {.color = {0.8F, 0.83F, 0.86F, 1}}, line);
     return line;
 }
-
-}  // namespace
 
 InputFrame DesktopHeadset::Poll() {
     const float seconds = WaitForFrame();
@@ -91,7 +94,7 @@ void DesktopHeadset::Present(const Pose& origin) {
     }
     renderer_.BeginFrame(origin.position);
     renderer_.Draw({origin * head(), field()}, *target_,
-                   ControlsLine(size, Input::Get().typing ? kTypingControls : kControls));
+                   ControlsLine(size, Input::Get().typing, silent_));
     target_->CopyToWindow(size.x, size.y);
     window_.Swap();
 }

@@ -10,11 +10,17 @@
 
 namespace varnel {
 
+/// The line along the foot of a window of this size, in pixels, that tells the controls, those
+/// for typing while a field has the keys, and that the narration is not heard when there is no
+/// sound to play it on.
+QuadList ControlsLine(vec2 window, bool typing, bool silent);
+
 /// Stands in for a headset with a window, a mouse and a keyboard.
 class DesktopHeadset final : public Headset {
 public:
-    DesktopHeadset(Window& window, Surroundings& surroundings)
-        : window_(window), surroundings_(surroundings) {}
+    /// `silent` when there is no sound device.
+    DesktopHeadset(Window& window, Surroundings& surroundings, bool silent)
+        : window_(window), surroundings_(surroundings), silent_(silent) {}
 
     InputFrame Poll() override;
     void Present(const Pose& origin) override;
@@ -27,6 +33,7 @@ private:
 
     Window& window_;
     Surroundings& surroundings_;
+    bool silent_;
     Renderer renderer_;
     std::optional<RenderTarget> target_;
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();

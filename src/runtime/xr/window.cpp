@@ -102,15 +102,29 @@ Desk Window::Poll() {
             desk.leftButton = desk.development.fire = down;
             desk.development.leftMouseReleased = !down;
         } else if (event.button.button == SDL_BUTTON_RIGHT) {
-            looking_ = down;
             desk.development.rightMouseReleased = !down;
-            if (!down) desk.cursor = vec2(event.button.x, event.button.y) / vec2(points);
+            if (down != looking_) Look(down, desk);
         }
     }
     lasting_.cursor = desk.cursor;
     lasting_.leftButton = desk.leftButton;
     if (!developmentKeys_) desk.development = {};
     return desk;
+}
+
+// A look follows the mouse's motion alone. With a cursor that moved, the look would stop where the
+// cursor meets the edge of the screen, and a drag back would overshoot; and a drag that ended
+// beyond the window would leave the next press to another window. So the cursor stands still
+// and hidden while the right button is held, and shows again where it was.
+void Window::Look(bool start, Desk& desk) {
+    looking_ = start;
+    if (start) SDL_GetMouseState(&lookFrom_.x, &lookFrom_.y);
+    SDL_SetRelativeMouseMode(start ? SDL_TRUE : SDL_FALSE);
+    if (start) return;
+    SDL_WarpMouseInWindow(window_, lookFrom_.x, lookFrom_.y);
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    desk.cursor = vec2(lookFrom_) / vec2(points);
 }
 
 glm::ivec2 Window::size() const {

@@ -14,7 +14,8 @@ struct Desk {
 
     /// From (0, 0) at the window's top left to (1, 1).
     vec2 cursor{0.5F};
-    /// How far the mouse has moved, in pixels, while its right button was held.
+    /// How far the mouse has moved, in pixels, while its right button was held: the mouse's own
+    /// motion, which the edges of the window and of the screen do not stop.
     vec2 look{0};
     float wheel = 0;
     bool leftButton = false;
@@ -42,11 +43,15 @@ public:
     void WaitForDisplay(bool wait);
 
 private:
+    void Look(bool start, Desk& desk);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool developmentKeys_;
     Desk lasting_;
     bool looking_ = false;
+    /// Where the cursor was when the look began, in points.
+    glm::ivec2 lookFrom_{0};
 };
 
 }  // namespace varnel

@@ -14,8 +14,7 @@ TEST_F(CleaningTest, SixMovesOfTheClothCleanASurfaceAndNothingElseDoes) {
           - {use: stain, name: stain}
           - use: cleanup
             cloth: {at: [0.4, 1.3, -0.3]}
-            area: {box: [1, 0.1, 0.6], center: [0, 1, -0.4], trigger: true}
-            ringAt: [0, 1.5, -1])");
+            area: {box: [1, 0.1, 0.6], center: [0, 1, -0.4], trigger: true})");
     for (const char* hidden : {"S_Cloth", "handler", "progress"}) Named(hidden).SetActive(true);
     Material& dirt = Named<MeshRenderer>("stain").material();
     SurfaceCleaner::dirtMat = {dirt};

@@ -2,7 +2,7 @@
 
 #include "engine/interaction/hand_controller.h"
 #include "engine/interaction/joysticks.h"
-#include "runtime/ui/text.h"
+#include "engine/ui/tilt_pad.h"
 
 namespace varnel {
 namespace {
@@ -74,25 +74,39 @@ TEST_F(Hands, ThePrimaryButtonCyclesTheGlovesWhoseFingersStillCurl) {
     EXPECT_GT(Fingertip().z, open.z + 0.05);
 }
 
+// Each stick's pad shows its tilt as a dot that leans the way that the knob does, as the user sees
+// the pad, and that comes back to the middle with the stick.
 TEST_F(Hands, BothJoysticksGiveTenthsAndComeBackToRest) {
     Make("{use: workshop/widgets, at: [0.5, 0, -0.7]}");
     for (const auto& [stick, handle] :
          {std::pair("jointed", "workshop/knob"), {"free", "handle"}}) {
+        SCOPED_TRACE(stick);
         const auto& joystick = Named<JoystickBase>(stick);
+        const Object& pad = Named(std::string(stick) + "Axes");
+        const Object& dot = *pad.Get<TiltPad>().dot;
+        const vec3 knobAtRest = joystick.object().position() + Euler({90, 0, 0}) * kForward * 0.14F;
         const auto tilt = [&](vec3 degrees) {
             const vec3 way = Euler({90, 0, 0}) * Euler(degrees) * kForward;
             Await(body.MoveHand(Side::Right, {joystick.object().position() + way * 0.14F}));
             return vec2(joystick.HorizontalAxis, joystick.VerticalAxis);
         };
+        const auto onPad = [&](vec3 shift) {
+            return vec2(glm::dot(shift, pad.rotation() * vec3(1, 0, 0)),
+                        glm::dot(shift, pad.rotation() * kUp));
+        };
         Await(body.Approach(Named(handle).position()));
         tilt({0, 0, 0});
         Await(body.Grip(Side::Right, true));
-        EXPECT_EQ(tilt({25, 0, 0}), vec2(0, 0.8F)) << stick;
-        EXPECT_EQ(tilt({-60, 15, 0}), vec2(-0.5F, -1)) << stick;
-        EXPECT_EQ(Named<Text>(std::string(stick) + "Axes").text, "-0.5,-1.0");
+        EXPECT_EQ(tilt({25, 0, 0}), vec2(0, 0.8F));
+        EXPECT_EQ(tilt({-60, 15, 0}), vec2(-0.5F, -1));
+        Frame();
+        const vec2 knob = onPad(Named(handle).position() - knobAtRest);
+        const vec2 shown = onPad(dot.position() - pad.position());
+        EXPECT_GT(knob.x * shown.x, 0) << "across";
+        EXPECT_GT(knob.y * shown.y, 0) << "along";
         LetGo();
         Wait(1);
-        EXPECT_EQ(Named<Text>(std::string(stick) + "Axes").text, "0.0,0.0");
+        EXPECT_EQ(dot.localPosition(), vec3(0));
     }
 }
 

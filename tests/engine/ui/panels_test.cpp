@@ -1,5 +1,6 @@
 #include "engine/ui/instruction_panel.h"
 #include "engine/ui/persistent_menu_handler.h"
+#include "engine/ui/text_panels.h"
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/ui/input_field.h"
 #include "runtime/ui/scroll_area.h"
@@ -106,8 +107,17 @@ TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {
     EXPECT_EQ(field.label->text, "•••");
 
     const auto& slider = Named("fill").parent()->Get<Slider>();
-    Await(body.Click(Side::Right, slider.object().position() + kRight * 0.102F));
-    EXPECT_EQ(Named<Text>("level").text, "0.8");
+    Await(body.Click(Side::Right, slider.object().position() + kRight * 0.138F));
+    EXPECT_NEAR(slider.value(), 0.8, 0.01);
+    EXPECT_NEAR(slider.fill->fillAmount, 0.8, 0.01);
+}
+
+TEST_F(Panels, ADisplayShowsOneValueOrAPairWithOneDecimal) {
+    auto& display = Make("{Text: {}, DisplayScript: .}").Get<DisplayScript>();
+    display.OnValueChanged(0.8F);
+    EXPECT_EQ(display.description->text, "0.8");
+    display.OnValueChanged(-0.5F, -1);
+    EXPECT_EQ(display.description->text, "-0.5,-1.0");
 }
 
 TEST_F(Panels, AGroupOfButtonsDropsClicksWithinASecondAndOneReleasesItself) {
