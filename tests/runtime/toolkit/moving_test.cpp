@@ -41,6 +41,39 @@ TEST_F(Moving, OneStepsOntoADeckButNotThroughAWallOrOffAnEdge) {
     EXPECT_FALSE(CanStandAt({-3.4, 0, 0}));
 }
 
+// A platform with a step board at its far end, as on a scaffold. A user who steps up onto the board
+// and walks on past its side before the climb is over is left between the two levels.
+TEST_F(Moving, OneBetweenTwoLevelsComesDownOntoTheLowerBesideTheHigher) {
+    Make(R"(
+        children:
+          - at: [0, 1, 0.075]
+            Collider: {box: [0.5, 0.04, 0.75], center: [0, -0.02, 0], floor: true}
+          - at: [0, 1.5, 0.27]
+            Collider: {box: [0.5, 0.04, 0.28], center: [0, -0.02, 0], floor: true})");
+    EXPECT_NEAR(FloorHeight({0.4, 1, 0.3}).value_or(-1), 1, 1e-3);
+    EXPECT_NEAR(FloorHeight({0.4, 1.5, 0.3}).value_or(-1), 1.5, 1e-3);
+    rig().PlaceAt({0.4, 1.3, 0.3}, {});
+    Wait(1);
+    EXPECT_NEAR(rig().feet().y, 1, 1e-3);
+}
+
+// A part that a step lets nobody take is a floor once it lies still, and not while it moves.
+TEST_F(Moving, APartIsAFloorOnlyWhileItIsLockedAndStill) {
+    auto& board = *Make(
+                       "{use: grabbable, model: site/arrow, hold: {box: [1, 0.04, 1], center: [0, "
+                       "-0.02, 0], floor: true}, at: [0, 0.3, 0]}")
+                       .Find<Interactable>();
+    EXPECT_NEAR(FloorHeight({0, 0, 0}).value_or(-1), 0, 1e-3);
+    board.DisableGrab();
+    EXPECT_NEAR(FloorHeight({0, 0, 0}).value_or(-1), 0.3, 1e-3);
+    board.GlideTo({vec3(0, 0.5, 0), quat(1, 0, 0, 0)});
+    Wait(0.05);
+    EXPECT_NEAR(FloorHeight({0, 0, 0}).value_or(-1), 0, 1e-3);
+    EXPECT_NEAR(rig().feet().y, 0, 1e-3);
+    Wait(2);
+    EXPECT_NEAR(FloorHeight({0, 0.3, 0}).value_or(-1), 0.5, 1e-3);
+}
+
 TEST_F(Moving, TheRigsTeleportIsDarkForASecondAndThenClearsAgain) {
     PlayerRig& player = *PlayerRig::Local();
     const auto darkness = [] { return Named<Image>("FadeOutCanvas").color.a; };
