@@ -112,6 +112,7 @@ private:
     void AwaitScene();
     void OnSessionSceneLoaded();
     void OnSessionFailed(wire::Failure failure);
+    void OnTrainerLeft();
     void ReturnIfStranded(wire::Failure failure);
     void LeaveSession();
 
@@ -144,6 +145,9 @@ private:
     FIELD(Ref<Text>, errorText);
     FIELD(std::string, soloText, "Train on your own");
     FIELD(std::string, multiplayerTrainerText, "Create a session for Trainee");
+    FIELD(std::string, trainerLeftText,
+          "The trainer has left the session before the start. Pick a module to train alone, or "
+          "join a new session.");
 
     FIELD(Ref<InputField>, loginUserNameText);
     FIELD(Ref<InputField>, loginDeviceUserNameText);
