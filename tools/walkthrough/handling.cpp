@@ -33,7 +33,6 @@ vec3 GripPoint(const Interactable& part) {
     return MoveTowards(collider.ClosestPoint(toward), middle, 0.04F);
 }
 
-// The middle of one of its colliders, or else of one's top, whichever the ray reaches first.
 // The middles of its colliders, then points near their tops.
 std::vector<vec3> Spots(const Object& thing) {
     std::vector<vec3> spots;
