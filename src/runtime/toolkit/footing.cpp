@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/core/clock.h"
 #include "runtime/physics/physics.h"
 #include "runtime/toolkit/interactable.h"
 
@@ -14,8 +15,8 @@ constexpr float kLevel = 0.01F;
 // Floors stacked above each other, and how far below one a ray passes under it.
 constexpr int kMostLayers = 4;
 constexpr float kUnderSurface = 0.005F;
-// A dropped part that still moves faster than this is no floor yet.
-constexpr float kRestingSpeed = 0.01F;
+// What a step moves, or what falls or is carried, is no floor until it has stood still so long.
+constexpr double kStillTime = 0.1;
 constexpr float kBodyRadius = 0.2F;
 constexpr std::array kBodyHeights{0.75F, 1.4F};
 
@@ -40,11 +41,10 @@ std::optional<float> FloorBelow(vec3 feet, float highest) {
 }  // namespace
 
 bool IsFixed(const Collider& collider) {
-    if (collider.trigger) return false;
+    if (collider.trigger || Now() - collider.movedAt() < kStillTime) return false;
     if (!collider.body()) return true;
     const Interactable* part = Interactable::Of(collider);
-    if (!part || part->grabEnabled() || part->grabbed() || part->gliding()) return false;
-    return collider.body()->Resting(kRestingSpeed);
+    return part && !part->grabEnabled() && !part->grabbed() && !part->gliding();
 }
 
 std::optional<float> FloorHeight(vec3 feet) {
