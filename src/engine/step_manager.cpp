@@ -28,6 +28,14 @@ void StepManager::OnStart() {
     }
 }
 
+// A start that comes again, as a repeated press or a call that arrives twice, would begin the run
+// afresh on top of the steps that are running.
+void StepManager::OnSimStart() {
+    if (std::exchange(started_, true))
+        return log::Warning("The run has begun already: a further start is ignored");
+    StartStep(initialStepindex);
+}
+
 void StepManager::OnUpdate() {
     if (currentStep) currentStep->Update();
 }

@@ -31,10 +31,12 @@ protected:
 
 private:
     void InitSteps();
-    void OnSimStart() { StartStep(initialStepindex); }
+    void OnSimStart();
     void OnSimCompleted() { _sim->SimCompleted.Remove(this, &StepManager::OnSimCompleted); }
     void StartStep(int stepIndex);
     void OnStepComplete();
+
+    bool started_ = false;
 };
 
 }  // namespace varnel

@@ -114,6 +114,7 @@ private:
     void AwaitScene();
     void OnSessionSceneLoaded();
     void OnSessionFailed(wire::Failure failure);
+    void OnTrainerLeft();
     void ReturnIfStranded(wire::Failure failure);
     void LeaveSession();
 
@@ -149,6 +150,9 @@ private:
     FIELD(
         std::string, tokenNotStoredText,
         "This login could not be saved on this computer, so the next start will ask for it again.");
+    FIELD(std::string, trainerLeftText,
+          "The trainer has left the session before the start. Pick a module to train alone, or "
+          "join a new session.");
 
     FIELD(Ref<InputField>, loginUserNameText);
     FIELD(Ref<InputField>, loginDeviceUserNameText);

@@ -31,7 +31,7 @@ void MainMenuManager::SetupSessionEvents() {
     }
     service.Failed.Add(this, &MainMenuManager::OnSessionFailed);
     service.ParticipantLeft.Add(this, [this, &service](ParticipantId participant) {
-        if (participant == service.master()) ReturnIfStranded(wire::Failure::NoSuchRoom);
+        if (participant == service.master()) OnTrainerLeft();
     });
 }
 
@@ -113,6 +113,18 @@ void MainMenuManager::OnSessionFailed(wire::Failure failure) {
         OpenScreen(sessionScreen_);
     }
     ShowError(Describe(failure));
+}
+
+// Once the run has been started each goes on with it. Before that nobody else can start it.
+void MainMenuManager::OnTrainerLeft() {
+    const SimScript* sim = SceneLoader::Get().sceneName() == MainMenuSceneName
+                               ? nullptr
+                               : Scene::Get().root().FindInChildren<SimScript>();
+    if (!sim) return ReturnIfStranded(wire::Failure::NoSuchRoom);
+    if (sim->started()) return;
+    log::Warning("The trainer has left before the start");
+    BackToMainMenu();
+    ShowError(trainerLeftText.c_str());
 }
 
 // The exit button comes with the simulation. Once that is there, the user can go on or leave.

@@ -44,7 +44,7 @@ Task Traced::Second() {
 
 using Steps = SceneTest;
 
-TEST_F(Steps, RunFromTheInitialOneAndHandOverWithinOneCall) {
+TEST_F(Steps, RunFromTheInitialOneOnceAndHandOverWithinOneCall) {
     auto& sim = Make(R"(
         SimScript: {}
         StepManager:
@@ -57,12 +57,15 @@ TEST_F(Steps, RunFromTheInitialOneAndHandOverWithinOneCall) {
     Wait(1);
     log.clear();
     sim.StartSim();
-    for (int i = 0; i < 5; ++i) Traced::go();
-    EXPECT_THAT(log,
-                ElementsAre("entered 1.0", "set up 1", "completed 1.0", "completed 1.1",
-                            "AllInternalstepcomplete", "StepComplete", "entered 2.0", "set up 2",
-                            "completed 2.0", "completed 2.1", "AllInternalstepcomplete",
-                            "StepComplete", "SimCompleted", "All Steps Completed"));
+    Traced::go();
+    sim.StartSim();
+    for (int i = 0; i < 4; ++i) Traced::go();
+    EXPECT_THAT(
+        log, ElementsAre("entered 1.0", "set up 1", "completed 1.0",
+                         "The run has begun already: a further start is ignored", "completed 1.1",
+                         "AllInternalstepcomplete", "StepComplete", "entered 2.0", "set up 2",
+                         "completed 2.0", "completed 2.1", "AllInternalstepcomplete",
+                         "StepComplete", "SimCompleted", "All Steps Completed"));
     EXPECT_EQ(sim.object().Get<StepManager>().currentStep, nullptr);
 }
 

@@ -26,7 +26,7 @@ protected:
         Multiplayer::Get().relay = relay->address();
         relay->meanwhile = [] { Multiplayer::Get().KeepAlive(); };
         Input::Get().Received.Add(&owner, [this] {
-            if (relay) relay->Exchange();
+            if (relay && !relayStuck) relay->Exchange();
         });
         user().LogIn(who);
         user().Press("Multiplayer");
@@ -95,6 +95,8 @@ protected:
     }
 
     std::optional<TestRelay> relay{std::in_place};
+    /// A relay that has stopped answering without a goodbye.
+    bool relayStuck = false;
     Owner owner;
     int32_t rigViews = 0;
     ViewId trainersRig = kNoView;
@@ -150,6 +152,39 @@ TEST_F(SessionTest, ATraineeIsNotLeftInAnEmptySceneWhenTheTrainerDropsOut) {
     user().WaitUntil("the scene", [] { return SceneLoader::Get().sceneName() == "reactor"; });
     relay->Disconnect(trainer);
     ExpectError(Failure::NoSuchRoom, simList);
+}
+
+TEST_F(SessionTest, ATraineeIsToldAndLedBackWhenTheTrainerLeavesBeforeTheStart) {
+    RelayLink& trainer = JoinBasket();
+    relay->Disconnect(trainer);
+    user().WaitUntil("the list", [] { return ShowsError() && Shows(simList); });
+    EXPECT_THAT(Texts(), Contains(testing::StartsWith("The trainer has left the session before")));
+    EXPECT_FALSE(Multiplayer::Get().inRoom());
+}
+
+// The relay is given up only after its timeout, but the user hears of its silence at once. If it
+// answers again nothing has been lost; if it goes with a goodbye that is told at once.
+TEST_F(SessionTest, TheLossOfTheRelayIsShownWithinTwoSeconds) {
+    JoinBasket();
+    const auto notice = [] {
+        return std::ranges::any_of(TextsInScene(), [](const std::string& text) {
+            return text.starts_with("The connection to the others is lost");
+        });
+    };
+    user().Wait(2);
+    EXPECT_FALSE(notice());
+    const auto stuck = std::chrono::steady_clock::now();
+    relayStuck = true;
+    user().WaitUntil("the notice", notice);
+    EXPECT_LT(std::chrono::steady_clock::now() - stuck, std::chrono::seconds(2));
+    EXPECT_TRUE(Multiplayer::Get().inRoom());
+
+    relayStuck = false;
+    user().WaitUntil("the relay again", [&] { return !notice(); });
+    relay.reset();
+    user().Wait(0.1);
+    EXPECT_TRUE(notice());
+    EXPECT_FALSE(Multiplayer::Get().inRoom());
 }
 
 TEST_F(SessionTest, OnlyTheRightParticipantStartsNamesAndSpawns) {

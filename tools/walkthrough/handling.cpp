@@ -1,6 +1,7 @@
 #include "walkthrough/handling.h"
 
 #include "runtime/core/clock.h"
+#include "runtime/toolkit/footing.h"
 #include "runtime/toolkit/straight_pointer.h"
 #include "runtime/toolkit/tracked_rig.h"
 
@@ -32,20 +33,26 @@ vec3 GripPoint(const Interactable& part) {
     return MoveTowards(collider.ClosestPoint(toward), middle, 0.04F);
 }
 
-// The middle of one of its colliders, or else of one's top, whichever the ray reaches first.
-vec3 SpotInSight(const Object& thing) {
+// The middles of its colliders, then points near their tops.
+std::vector<vec3> Spots(const Object& thing) {
     std::vector<vec3> spots;
     for (const float height : {0.0F, 0.9F}) {
         for (const Collider* collider : thing.FindAll<Collider>())
             spots.push_back(collider->pose() * (kUp * collider->halfSize().y * height));
     }
+    return spots;
+}
+
+// A spot of the thing that a ray from the chest reaches first, if there is one.
+std::optional<vec3> SpotInSight(const Object& thing) {
     const auto inSight = [&](vec3 spot) {
         const auto hit = Physics::Get().Raycast({Chest(), glm::normalize(spot - Chest())},
                                                 StraightPointer::kLength, StraightPointer::Hits);
         return hit && hit->collider->object().tag() == thing.tag();
     };
+    const std::vector<vec3> spots = Spots(thing);
     const auto found = std::ranges::find_if(spots, inSight);
-    return found == spots.end() ? spots.front() : *found;
+    return found == spots.end() ? std::nullopt : std::optional(*found);
 }
 
 }  // namespace
@@ -113,9 +120,17 @@ Task Rub(Body& body, Side side, Ref<Object> surface) {
     }
 }
 
+// From inside a part, or from behind one, the ray cannot reach the thing. They go back to where
+// they were put, which looks onto the work.
 Task PointAt(Body& body, Ref<Object> thing) {
+    std::optional<vec3> spot = SpotInSight(*thing);
+    if (!spot || !CanStandAt(TrackedRig::Local()->feet())) {
+        body.StepBack();
+        while (body.walking()) co_await NextFrame();
+        spot = SpotInSight(*thing);
+    }
     if (const std::optional<Side> side = SelectingHand())
-        co_await body.Click(*side, SpotInSight(*thing));
+        co_await body.Click(*side, spot.value_or(Spots(*thing).front()));
 }
 
 Task Do(Body& body, Side side, Job job) {

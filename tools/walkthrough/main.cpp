@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "walkthrough/menu_run.h"
 #include "walkthrough/session_run.h"
@@ -95,11 +96,20 @@ int main(int argc, char** argv) {
         ->needs(together);
     const std::map<std::string, Victim> victims{
         {"trainee", Victim::Trainee}, {"trainer", Victim::Trainer}, {"relay", Victim::Relay}};
-    session->add_option("--kill", options.session.victim, "Kill one while a part is in a hand")
-        ->transform(CLI::CheckedTransformer(victims).description(""))
-        ->type_name("trainee|trainer|relay")
-        ->needs(together);
+    auto* kill =
+        session->add_option("--kill", options.session.victim, "Kill one while a part is in a hand")
+            ->transform(CLI::CheckedTransformer(victims).description(""))
+            ->type_name("trainee|trainer|relay")
+            ->needs(together);
+    session
+        ->add_flag("--before-start", options.session.beforeStart,
+                   "Kill the trainer before the start instead, and see the others led back")
+        ->needs(kill);
     CLI11_PARSE(app, argc, argv);
+    if (options.session.beforeStart && options.session.victim != Victim::Trainer) {
+        std::cerr << "--before-start: only the trainer can leave before the start\n";
+        return 2;
+    }
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {
         varnel::walkthrough::Run(options);

@@ -36,6 +36,11 @@ bool MenuUser::ShowsError() {
     return Menu().FindInChildren<CloseErrorPanel>();
 }
 
+bool MenuUser::Reads(std::string_view words) {
+    return std::ranges::any_of(Menu().FindAll<Text>(),
+                               [&](const Text* text) { return text->text.starts_with(words); });
+}
+
 // Services answer in real time, however fast the simulated clock runs, so a long wait slows down.
 void MenuUser::WaitUntil(const std::string& what, const std::function<bool()>& done) {
     const auto limit = std::chrono::steady_clock::now() + kPatience;

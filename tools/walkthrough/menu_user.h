@@ -41,6 +41,8 @@ public:
     /// Whether the menu is in view with this screen.
     static bool Shows(e_ScreenNames screen);
     static bool ShowsError();
+    /// Whether a text in view in the menu begins with these words.
+    static bool Reads(std::string_view words);
     void WaitForScreen(e_ScreenNames screen);
     /// `what` ends the sentence "The user waited in vain for".
     void WaitUntil(const std::string& what, const std::function<bool()>& done);

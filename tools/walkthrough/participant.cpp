@@ -1,5 +1,7 @@
 #include "walkthrough/participant.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <span>
 #include <thread>
@@ -43,6 +45,17 @@ public:
         AsUser([&](MenuUser& user) { Arrive(user, simulation, name); });
         began_ = Now();
         const Subscription pacing = Input::Get().Received.Add(this, &Participant::KeepPace);
+        if (plan_.beforeStart) {
+            LeaveBeforeStart(pacing);
+        } else {
+            Finish(simulation, pacing);
+        }
+        if (!stage_.recorder.faults().empty())
+            throw Error("{} logged \"{}\"", name, stage_.recorder.faults().front());
+    }
+
+private:
+    void Finish(const Simulation& simulation, const Subscription& pacing) {
         Train(simulation);
         own_.finished = true;
         AsUser([&](MenuUser& user) {
@@ -54,11 +67,8 @@ public:
             own_.time = kInfinity;
             user.Exit();
         });
-        if (!stage_.recorder.faults().empty())
-            throw Error("{} logged \"{}\"", name, stage_.recorder.faults().front());
     }
 
-private:
     std::span<Noticeboard::Entry> entries() const {
         return std::span(board_.entries).first(plan_.participants);
     }
@@ -66,10 +76,13 @@ private:
     void AsUser(const std::function<void(MenuUser&)>& work) {
         stage_.headset.input = {.seconds = ScriptedHeadset::kFrameTime};
         Body body(stage_.headset);
-        MenuUser user(body, [&] {
-            body.Step();
-            stage_.simulator.Frame(stage_.headset);
-        });
+        MenuUser user(
+            body,
+            [&] {
+                body.Step();
+                stage_.simulator.Frame(stage_.headset);
+            },
+            [&](const std::string& view) { stage_.recorder.Shoot(view); });
         work(user);
     }
 
@@ -90,6 +103,25 @@ private:
         }
         user.WaitUntil("everybody", [&] {
             return !All<StepManager>().empty() && std::ssize(All<Player>()) == plan_.participants;
+        });
+    }
+
+    // The trainer goes without a word. Each trainee must be told so, and find the list again.
+    void LeaveBeforeStart(const Subscription& pacing) {
+        if (trainer_) {
+            board_.struck = true;
+            own_.killed = true;
+            kill(getpid(), SIGKILL);
+        }
+        AsUser([&](MenuUser& user) {
+            user.WaitUntil("word that the trainer has left", [] {
+                return MenuUser::Shows(e_ScreenNames::simList) &&
+                       MenuUser::Reads("The trainer has left");
+            });
+            user.Look("trainer gone");
+            own_.finished = true;
+            pacing.Remove();
+            own_.time = kInfinity;
         });
     }
 

@@ -19,6 +19,9 @@ struct SessionPlan {
     int participants = 0;
     bool lossy = false;
     Victim victim = Victim::Nobody;
+    /// The victim is killed once all are there and before the start, and the others must be told
+    /// and led back to the list.
+    bool beforeStart = false;
     /// Each participant adds their name to these.
     std::string trace;
     std::string shots;

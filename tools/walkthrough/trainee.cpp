@@ -31,13 +31,13 @@ Task Trainee::Work() {
             body_.StepBack();
             continue;
         }
-        if (FindJobs().empty()) {
+        if (Jobs().empty()) {
             body_.StepBack();
             if (clumsy_ && Chance(0.03F)) co_await Fidget();
             continue;
         }
         co_await Delay(kReactionTime);
-        const std::vector<Job> jobs = FindJobs();
+        const std::vector<Job> jobs = Jobs();
         if (jobs.empty()) continue;
         AboutToWork();
         if (!clumsy_) {
@@ -48,6 +48,19 @@ Task Trainee::Work() {
             co_await Do(body_, AnyHand(), job);
         }
     }
+}
+
+std::vector<Job> Trainee::Jobs() {
+    std::vector<Job> jobs = FindJobs();
+    const auto point = std::ranges::find(jobs, Job::Point, &Job::kind);
+    if (!SelectingHand()) {
+        invited_ = {};
+    } else if (point != jobs.end()) {
+        invited_ = point->target;
+    } else if (jobs.empty() && invited_ && invited_->active()) {
+        jobs.push_back({Job::Point, invited_});
+    }
+    return jobs;
 }
 
 Task Trainee::Blunder(Job job) {

@@ -21,6 +21,8 @@ public:
 
 private:
     Task Work();
+    /// What the scene invites now, and what they were last asked to select while the ray is on.
+    std::vector<Job> Jobs();
     /// One of the mistakes that a beginner makes before getting a job right.
     Task Blunder(Job job);
     /// Selects the floor and some other part before the right one.
@@ -38,6 +40,8 @@ private:
     }
 
     Body& body_;
+    /// Any selection may end a glow, but the reminder still says what to select.
+    Ref<Object> invited_;
     bool clumsy_;
     std::mt19937 random_;
 };

@@ -7,6 +7,7 @@ namespace varnel {
 REGISTER_TYPE(SimScript);
 
 void SimScript::StartSim() {
+    MarkStarted();
     SimStarted();
     TellOthers(netView, "StartSimRPC");
 }

@@ -17,6 +17,10 @@ public:
 
     /// Raises `SimStarted`, in a session on every participant.
     void StartSim();
+    /// Notes that the run has been started, where a step of its own waits for the start.
+    void MarkStarted() { started_ = true; }
+    /// Whether the run has been started. Until then a session waits for its trainer.
+    bool started() const { return started_; }
     void Init() {}
 
     void EnableRightStraightPointer(bool on) { _rightStraightPointer->object().SetActive(on); }
@@ -31,7 +35,10 @@ public:
     static void HideObject(const std::vector<Ref<Object>>& objects);
 
 protected:
-    virtual void StartSimRPC() { SimStarted(); }
+    virtual void StartSimRPC() {
+        MarkStarted();
+        SimStarted();
+    }
     void OnCreate() override;
     void OnStart() override { HideAll(); }
     void OnDestroy() override;
@@ -44,6 +51,7 @@ private:
     FIELD(Ref<Pointer>, _leftStraightPointer);
     FIELD(Ref<Pointer>, _rightCurvedPointer);
     FIELD(Ref<Pointer>, _leftCurvedPointer);
+    bool started_ = false;
 };
 
 }  // namespace varnel

@@ -7,6 +7,9 @@ namespace varnel {
 namespace {
 
 constexpr float kAlmostLoaded = 0.99F;
+// Some pings of the link's unanswered: long enough for a lost one or a late frame, short enough
+// for the user to be told at once.
+constexpr std::chrono::milliseconds kSilence{1500};
 
 }  // namespace
 
@@ -152,6 +155,10 @@ void Multiplayer::OnLeft(ParticipantId participant) {
     if (participants_.erase(participant) > 0) ParticipantLeft(participant);
     // Nobody else can load the scene that the user is waiting for.
     if (inRoom() && participant == room_.master && !scene_) Fail(wire::Failure::NoSuchRoom);
+}
+
+bool Multiplayer::relaySilent() const {
+    return connected_ && link_ && !link_->failure() && link_->silence() > kSilence;
 }
 
 void Multiplayer::Transmit() {

@@ -54,6 +54,8 @@ public:
     Event<ParticipantId> ParticipantLeft;
 
     bool connected() const { return connected_; }
+    /// Whether the relay has fallen silent. The connection is given up only well after that.
+    bool relaySilent() const;
     bool inRoom() const { return room_.you != kNobody; }
     bool IsMaster() const { return inRoom() && room_.you == room_.master; }
     const std::string& roomName() const { return roomName_; }

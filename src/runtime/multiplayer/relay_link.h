@@ -23,6 +23,8 @@ public:
     bool established() const { return established_; }
     /// Set once the connection has ended.
     std::optional<wire::Failure> failure() const { return failure_; }
+    /// How long the relay has been silent, by the wall clock.
+    std::chrono::milliseconds silence() const { return transport_.Silence(0); }
     /// Whether the relay has confirmed every reliable message so far.
     bool confirmed() const { return transport_.Backlog(0) == 0; }
     Transport::Traffic sent() const { return transport_.sent(); }

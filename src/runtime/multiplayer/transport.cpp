@@ -16,6 +16,9 @@ enum Channel : enet_uint8 { kReliable, kUnreliable, kChannels };
 // What one peer can make us hold while an earlier message of theirs is missing.
 constexpr size_t kMostWaitingBytes = 1 << 20;
 constexpr uint32_t kConnectingMs = 5000;
+// A client asks after the relay this often while it hears nothing, so a silence of a few of these
+// tells that it has gone long before the connection is given up.
+constexpr uint32_t kClientPingMs = 250;
 
 ENetAddress Resolve(const RelayAddress& address) {
     [[maybe_unused]] static const int initialized = enet_initialize();
@@ -39,6 +42,7 @@ Transport::Transport(const RelayAddress& address, uint32_t word) {
     if (!enet_host_connect(host_.get(), &remote, kChannels, word))
         throw Error("Cannot connect to {}:{}", address.host, address.port);
     enet_peer_timeout(host_->peers, 0, kConnectingMs, kConnectingMs);
+    enet_peer_ping_interval(host_->peers, kClientPingMs);
 }
 
 void Transport::Adopt(ENetHost* host, const RelayAddress& address) {
@@ -115,6 +119,12 @@ uint16_t Transport::port() const {
 
 uint32_t Transport::AddressOf(Peer peer) const {
     return host_->peers[peer].address.host;
+}
+
+std::chrono::milliseconds Transport::Silence(Peer peer) const {
+    // The clock wraps, and the difference of unsigned times is right across that.
+    const enet_uint32 since = enet_time_get() - host_->peers[peer].lastReceiveTime;
+    return std::chrono::milliseconds(since);
 }
 
 size_t Transport::Backlog(Peer peer) const {

@@ -56,6 +56,8 @@ public:
 
     uint16_t port() const;
     uint32_t AddressOf(Peer peer) const;
+    /// How long nothing has come from a peer.
+    std::chrono::milliseconds Silence(Peer peer) const;
     /// How many messages wait to be sent to a peer or to be confirmed by it.
     size_t Backlog(Peer peer) const;
     Traffic sent() const;

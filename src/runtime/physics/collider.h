@@ -39,6 +39,9 @@ public:
     float DistanceTo(vec3 point) const { return glm::distance(ClosestPoint(point), point); }
     /// The body that it is part of: the nearest on its object or above. May be null.
     RigidBody* body() const { return body_.get(); }
+    /// When the physics last found it somewhere else than before; never for one that stays put.
+    double movedAt() const { return movedAt_; }
+    void NoteMoved(double when) { movedAt_ = when; }
 
     void Validate() override;
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     Ref<RigidBody> body_;
+    double movedAt_ = -kInfinity;
 };
 
 /// Switches every collider of an object and of its active children, or only those of one shape.

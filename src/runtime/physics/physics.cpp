@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "runtime/core/clock.h"
 #include "runtime/physics/dynamics.h"
 
 namespace varnel {
@@ -95,6 +96,7 @@ public:
             if (proxy->revision == collider.object().revision() &&
                 proxy->written == Written(collider))
                 continue;
+            proxy->collider->NoteMoved(Now());
             Place(*proxy);
             bullet_.world.updateSingleAabb(&proxy->object);
         }

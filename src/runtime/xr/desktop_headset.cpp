@@ -75,12 +75,15 @@ void DesktopHeadset::Move(const Desk& desk, float seconds) {
     const vec3 keys(desk.Held('D') - desk.Held('A'), 0, desk.Held('S') - desk.Held('W'));
     if (keys == vec3(0)) return;
     const Pose origin = surroundings_.origin();
+    // Somebody who stands where nobody could, as in a part that has appeared round them, may walk
+    // out of it.
+    const bool trapped = !surroundings_.CanStand(origin * position_);
     // A step that is blocked is tried to either side, so that one slides along a wall.
     for (const float swerve : {0.0F, 40.0F, -40.0F, 70.0F, -70.0F}) {
         const float length = kWalkingSpeed * seconds * glm::cos(glm::radians(swerve));
         const vec3 next =
             position_ + Euler({0, heading_ + swerve, 0}) * glm::normalize(keys) * length;
-        if (surroundings_.CanStand(origin * next)) {
+        if (trapped || surroundings_.CanStand(origin * next)) {
             position_ = next;
             return;
         }

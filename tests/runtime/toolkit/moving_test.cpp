@@ -41,6 +41,53 @@ TEST_F(Moving, OneStepsOntoADeckButNotThroughAWallOrOffAnEdge) {
     EXPECT_FALSE(CanStandAt({-3.4, 0, 0}));
 }
 
+// A platform with a step board at its far end, as on a scaffold. A user who steps up onto the board
+// and walks on past its side before the climb is over is left between the two levels.
+TEST_F(Moving, OneBetweenTwoLevelsComesDownOntoTheLowerBesideTheHigher) {
+    Make(R"(
+        children:
+          - at: [0, 1, 0.075]
+            Collider: {box: [0.5, 0.04, 0.75], center: [0, -0.02, 0], floor: true}
+          - at: [0, 1.5, 0.27]
+            Collider: {box: [0.5, 0.04, 0.28], center: [0, -0.02, 0], floor: true})");
+    EXPECT_NEAR(FloorHeight({0.4, 1, 0.3}).value_or(-1), 1, 1e-3);
+    EXPECT_NEAR(FloorHeight({0.4, 1.5, 0.3}).value_or(-1), 1.5, 1e-3);
+    rig().PlaceAt({0.4, 1.3, 0.3}, {});
+    Wait(1);
+    EXPECT_NEAR(rig().feet().y, 1, 1e-3);
+}
+
+// A part that a hand may still take is no floor, nor is anything while it moves: a part easing into
+// its seat, or a deck that a step raises. Each is one once it is locked and has come to rest.
+TEST_F(Moving, OnlyWhatIsLockedAndStillIsAFloor) {
+    auto& board = *Make(R"(
+        use: grabbable
+        model: site/arrow
+        hold: {box: [1, 0.04, 1], center: [0, -0.02, 0], floor: true}
+        at: [0, 0.3, 0])")
+                       .Find<Interactable>();
+    Object& deck = Make(
+        "{at: [2, 0.3, 0], Collider: {box: [1, 0.04, 1], center: [0, -0.02, 0], floor: true}}");
+    const auto floor = [](float x, float feet) { return FloorHeight({x, feet, 0}).value_or(-1); };
+    EXPECT_NEAR(floor(0, 0), 0, 1e-3);
+    board.DisableGrab();
+    EXPECT_NEAR(floor(0, 0), 0.3, 1e-3);
+    board.GlideTo({vec3(0, 0.5, 0), kNoRotation});
+    Wait(0.05);
+    EXPECT_NEAR(floor(0, 0), 0, 1e-3);
+    EXPECT_NEAR(rig().feet().y, 0, 1e-3);
+    Wait(2);
+    EXPECT_NEAR(floor(0, 0.3), 0.5, 1e-3);
+
+    for (int i = 0; i < 10; ++i) {
+        deck.SetPosition(deck.position() + kUp * 0.01F);
+        Frame();
+        EXPECT_NEAR(floor(2, 0), 0, 1e-3);
+    }
+    Wait(0.2);
+    EXPECT_NEAR(floor(2, 0), 0.4, 1e-3);
+}
+
 TEST_F(Moving, TheRigsTeleportIsDarkForASecondAndThenClearsAgain) {
     PlayerRig& player = *PlayerRig::Local();
     const auto darkness = [] { return Named<Image>("FadeOutCanvas").color.a; };

@@ -18,6 +18,7 @@ Task SceneStartStep::InternalStepOne() {
     if (InSession()) sim->StartButtonForTrainer->object().SetActive(Leads());
     Teleporter((InSession() ? sim->firstPosition : sim->BB_TraineePos1)->position());
     co_await sim->StartButtonForTrainer->ButtonPressed;
+    sim->MarkStarted();
     CompleteInternalStep();
 }
 
