@@ -158,7 +158,8 @@ Heights Reach(const MeshRenderer& piece, const std::vector<float>& weights) {
 }
 
 // Where the trainee first sees a part, it rests: one that slides into its seat waits on the
-// surface that it is seated on, and the thermocouple, which is lowered, hangs from the hoist.
+// surface that it is seated on, the tape gasket is laid just above its seat with no hoist, and
+// the thermocouple, which is lowered, hangs from the hoist.
 TEST_F(PointerVersion, TheKXTrayPartsWaitOnWhatTheyAreSeatedOn) {
     struct Part {
         Ref<MeshRenderer> piece;
@@ -168,7 +169,8 @@ TEST_F(PointerVersion, TheKXTrayPartsWaitOnWhatTheyAreSeatedOn) {
     std::map<std::string, Heights> seen;
     StepScriptBase::InternalStepEntered.Once(&owner, [&] {
         sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
-        parts = {{"first gaskets", {sim->SM_KX_PreCutGasketParts, {100, 100, 0}}},
+        parts = {{"tape gasket", {sim->SM_KX_GlueTapeGasket, {100, 0}}},
+                 {"first gaskets", {sim->SM_KX_PreCutGasketParts, {100, 100, 0}}},
                  {"thermocouple", {sim->SM_Thermocouple, {100, 0}}},
                  {"panel keys", {sim->SM_SpitSetsForPanel, {100, 0}}},
                  {"beam split sets", {sim->SM_SplitForMainBeam, {100, 100, 0}}},
@@ -188,6 +190,10 @@ TEST_F(PointerVersion, TheKXTrayPartsWaitOnWhatTheyAreSeatedOn) {
         if (name == "thermocouple") {
             EXPECT_GT(seen[name].high, seated.high + 1) << "no hoist line above it";
             EXPECT_GT(seen[name].low, seated.low + 0.3) << "its sheath is not clear of the deck";
+        } else if (name == "tape gasket") {
+            EXPECT_LT(seen[name].high, seated.high + 0.02) << "a hoist line above it";
+            EXPECT_GT(seen[name].low, seated.low) << "it does not settle onto its seat";
+            EXPECT_LT(seen[name].low, seated.low + 0.02) << "it is not laid along its seat";
         } else {
             EXPECT_NEAR(seen[name].low, seated.low, 0.002) << name;
         }

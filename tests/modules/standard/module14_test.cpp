@@ -1,4 +1,6 @@
 #include "engine/context/varnel_reactor_module14.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/render/model.h"
 #include "support/module_test.h"
 
 namespace varnel {
@@ -49,6 +51,26 @@ TEST_F(Module14, KeepsItsClipsAndWaitsInOrderAndLeavesTheNozzleReady) {
     for (const auto& stains : {sim.DirtHighligters1, sim.DirtHighligters2}) {
         for (const auto& stain : stains)
             EXPECT_EQ(stain->object().Get<MeshRenderer>().material().cleanliness(), 1);
+    }
+}
+
+// The ropes grow lying on the flange face, each round its own line, and are laid down onto it.
+TEST_F(Module14, TheRopesComeIntoViewOnTheFlangeFace) {
+    PlayInto("module-14", 0, 0);
+    const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Module14>();
+    constexpr float kFlangeFace = 26.61F;
+    const std::pair<Ref<ObjectHighlighter>, Ref<ObjectHighlighter>> ropes[] = {
+        {sim.GasketObjHighligter1, sim.GasketHighligter1},
+        {sim.GasketObjHighligter2, sim.GasketHighligter2},
+        {sim.GasketObjHighligter3, sim.GasketHighligter3}};
+    for (const auto& [rope, line] : ropes) {
+        const Object& piece = rope->object();
+        const vec3 offset = piece.position() - line->object().position();
+        EXPECT_LT(glm::length(vec2(offset.x, offset.z)), 1e-3) << piece.name();
+        EXPECT_GT(offset.y, 0) << piece.name() << " has nowhere to be laid down to";
+        // Its underside once it has grown to its full size.
+        const float underside = piece.position().y + piece.Get<MeshRenderer>().model->bounds.min.y;
+        EXPECT_NEAR(underside, kFlangeFace, 0.03) << piece.name();
     }
 }
 

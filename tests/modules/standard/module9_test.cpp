@@ -114,10 +114,12 @@ TEST_F(Module9, TheOuterPanelsGoInInEitherOrderWithNoLateTeleport) {
 }
 
 // What covers the beams appears just above them, and does not hang in the air before it settles.
-TEST_F(Module9, TheClosingPlatesAndTheTapeGasketStartJustAboveTheirSeats) {
-    constexpr size_t kClosingPlates = 4;
-    PlayInto("module-9", kClosingPlates, 0);
+// Nothing holds what is placed by itself, so it comes into view only just above where it settles.
+TEST_F(Module9, WhatIsPlacedByItselfStartsJustAboveItsSeat) {
+    constexpr size_t kMainBeams = 1;
+    PlayInto("module-9", kMainBeams, 0);
     const std::pair<Ref<Object>, double> pieces[] = {
+        {sim().AutoPlacedSecondaryBeams, 0},
         {sim().AutoPlacedClosingPlatesMainBeam, 17.217},
         {sim().AutoPlacedClosingPlateSecondaryBeam, 17.216},
         {sim().AutoPlacedTapeGasket, 17.223}};
