@@ -2,6 +2,7 @@
 #include "engine/ui/persistent_menu_handler.h"
 #include "engine/ui/text_panels.h"
 #include "runtime/toolkit/cursor_guide.h"
+#include "runtime/ui/button.h"
 #include "runtime/ui/input_field.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/hands_test.h"
@@ -46,34 +47,63 @@ TEST_F(Panels, AFingerPressesFromTheFrontOnlyAndNotWhileItCarries) {
     EXPECT_EQ(Logged("Action : go"), 1);
 }
 
-// At a desk a click may be over within a frame, long before the finger has reached the button.
-// Here the mouse alone moves the hand.
-TEST_F(SceneTest, AQuickClickOfTheMousePushesAFingersButtonHome) {
-    Make("{Collider: {box: [6, 0.1, 6], center: [0, -0.05, 0], floor: true}}");
-    Make("{PlayerSpawner: {SoloPlayerRig: PlayerRig, SpawnPosition: .}}");
-    Make(R"(
-        SampleDebugger: {}
-        id: log
-        children:
-          - {use: ui/touch_button, label: Go, at: [0, 1.5, -0.45], scale: 0.001, onPress: {call: log.Displaythis, with: go}})");
-    CursorGuide guide;
-    const auto mouse = [&](bool pressed, double seconds) {
+// The mouse alone moves the hand, as at a desk, with the cursor over the middle of an object.
+class AtADesk : public SceneTest {
+protected:
+    AtADesk() {
+        Make("{Collider: {box: [6, 0.1, 6], center: [0, -0.05, 0], floor: true}}");
+        Make("{PlayerSpawner: {SoloPlayerRig: PlayerRig, SpawnPosition: .}}");
+    }
+
+    void Mouse(std::string_view over, bool pressed, double seconds) {
         for (const double end = Now() + seconds; Now() < end;) {
-            const Pose origin = guide.origin();
+            const Pose origin = guide_.origin();
             const Pose eye = origin * headset.input.head;
-            const Ray cursor{eye.position, glm::normalize(Named("Go").position() - eye.position)};
-            Controller hand = guide.GuideHand(eye, cursor, pressed, ScriptedHeadset::kFrameTime);
+            const Ray cursor{eye.position, glm::normalize(Named(over).position() - eye.position)};
+            Controller hand = guide_.GuideHand(eye, cursor, pressed, ScriptedHeadset::kFrameTime);
             hand.palm = origin.Inverse() * hand.palm;
             hand.aim = origin.Inverse() * hand.aim;
             headset.input.hand(Side::Right) = hand;
             Frame();
         }
-    };
-    mouse(false, 1);
+    }
+    /// Pressed and released within a frame.
+    void QuickClick(std::string_view over) {
+        Mouse(over, true, ScriptedHeadset::kFrameTime / 2);
+        Mouse(over, false, 1);
+    }
+
+private:
+    CursorGuide guide_;
+};
+
+// A click may be over long before the finger has reached the button.
+TEST_F(AtADesk, AQuickClickOfTheMousePushesAFingersButtonHome) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        children:
+          - {use: ui/touch_button, label: Go, at: [0, 1.5, -0.45], scale: 0.001, onPress: {call: log.Displaythis, with: go}})");
+    Mouse("Go", false, 1);
     EXPECT_EQ(Logged("Action : go"), 0) << "The hovering finger pressed it";
-    mouse(true, ScriptedHeadset::kFrameTime / 2);
-    mouse(false, 1);
+    QuickClick("Go");
     EXPECT_EQ(Logged("Action : go"), 1);
+}
+
+// The card's Exit is a panel's button, which the mouse presses with the ray: each click goes back,
+// the first as well, and also one that comes just after the cursor has led the hand to the finger
+// button beside it.
+TEST_F(AtADesk, EachClickOnTheCardsExitGoesBack) {
+    Make("{use: ui/persistent_menu, title: Test}");
+    int exits = 0;
+    Named("Exit").Get<Button>().onClick.Add(&owner, [&exits] { ++exits; });
+    Mouse("Exit", false, 2);
+    QuickClick("Exit");
+    EXPECT_EQ(exits, 1);
+    Mouse("Hide", false, 1);
+    Mouse("Exit", false, ScriptedHeadset::kFrameTime / 2);
+    QuickClick("Exit");
+    EXPECT_EQ(exits, 2);
 }
 
 TEST_F(Panels, TheMenuFoldsAwayAndBackAndItsExitStaysInReach) {
