@@ -7,7 +7,7 @@
 #include "runtime/core/clock.h"
 #include "runtime/io/http.h"
 #include "runtime/ui/scroll_area.h"
-#include "walkthrough/sight.h"
+#include "walkthrough/handling.h"
 
 namespace varnel::walkthrough {
 namespace {
@@ -143,6 +143,8 @@ void MenuUser::Pick(const std::string& name) {
 }
 
 void MenuUser::Exit() {
+    // A hand that holds something, such as the cloth at the end of a module, presses nothing.
+    for (const Task letGo = LetGo(body_); letGo.running();) frame_();
     Press("Exit");
     WaitForScreen(simList);
 }

@@ -35,7 +35,8 @@ public:
     void Type(const std::string& caption, const std::string& text);
     /// Scrolls the list to the simulation of this name, and presses it.
     void Pick(const std::string& name);
-    /// Leaves the running simulation by its exit button, and waits for the list.
+    /// Lets go of what the hands hold, leaves the running simulation by its exit button, and waits
+    /// for the list.
     void Exit();
 
     /// Whether the menu is in view with this screen.

@@ -18,6 +18,19 @@ constexpr double kAppearanceDelay = 1.6;
 // Longer than any reminder's pause and clip together.
 constexpr double kTimeAway = 20;
 
+// The trainee lets go of every control, but stays where they stand in their room: the scene may
+// already have put the user in it for where their head is.
+InputFrame AtRest(const InputFrame& input) {
+    InputFrame rest{.seconds = ScriptedHeadset::kFrameTime,
+                    .head = input.head,
+                    .headTracked = input.headTracked};
+    for (const Side side : {Side::Left, Side::Right}) {
+        const Controller& hand = input.hand(side);
+        rest.hand(side) = {.tracked = hand.tracked, .palm = hand.palm, .aim = hand.aim};
+    }
+    return rest;
+}
+
 }  // namespace
 
 ModuleRun::ModuleRun(Stage stage, Simulation simulation, std::optional<unsigned> clumsySeed,
@@ -29,7 +42,7 @@ ModuleRun::ModuleRun(Stage stage, Simulation simulation, std::optional<unsigned>
       trainee_(body_, clumsySeed),
       completionsBefore_(stage.recorder.completions()),
       patience_(clumsySeed ? kClumsyPatience : kPatience) {
-    stage_.headset.input = {.seconds = ScriptedHeadset::kFrameTime};
+    stage_.headset.input = AtRest(stage_.headset.input);
     steps_ = Scene::Get().root().GetInChildren<StepManager>();
     StepScriptBase::InternalStepEntered.Add(this, &ModuleRun::OnEntered);
     trainee_.AboutToWork.Add(this, [this] {
