@@ -71,9 +71,9 @@ protected:
     }
 
     /// The user joins the room of a trainer, who has the bottom basket in it and a rig.
-    RelayLink& JoinBasket() {
+    RelayLink& JoinBasket(const std::string& id = "bottom-basket") {
         Open(kTrainee);
-        const std::string basket = Simulation::Find("bottom-basket").simTemplate.name;
+        const std::string basket = Simulation::Find(id).simTemplate.name;
         const int32_t views = ViewsOf(basket);
         rigViews = ViewsOf("PlayerRig");
         trainersRig = kSimulation + views;
@@ -160,6 +160,18 @@ TEST_F(SessionTest, ATraineeIsToldAndLedBackWhenTheTrainerLeavesBeforeTheStart) 
     user().WaitUntil("the list", [] { return ShowsError() && Shows(simList); });
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("The trainer has left the session before")));
     EXPECT_FALSE(Multiplayer::Get().inRoom());
+}
+
+// In the versions by pointing each participant starts their own run, which outlives the trainer.
+TEST_F(SessionTest, ARunStartedByPointingGoesOnWhenTheTrainerLeaves) {
+    RelayLink& trainer = JoinBasket("bottom-basket-pointer");
+    user().Press("Start");
+    user().Wait(1);
+    relay->Disconnect(trainer);
+    user().Wait(2);
+    EXPECT_FALSE(Shows(simList));
+    EXPECT_FALSE(All<SimScript>().empty());
+    EXPECT_THAT(Texts(), testing::IsEmpty());
 }
 
 // The relay is given up only after its timeout, but the user hears of its silence at once. If it

@@ -41,6 +41,8 @@ Task Bottom_Basket::Step0() {
     Teleporter(*sim->Trainee_SpawnPosition);
     co_await Wait(2000);
     co_await Clicked(sim->startButton);
+    // Each participant starts their own run here, so a trainer who leaves later leaves it running.
+    sim->MarkStarted();
     Pulse(sim->Reactor_BB);
     Hide({sim->PsuedoBodyGO, sim->SceneUI_Start});
     Teleporter(*sim->firstPosition);

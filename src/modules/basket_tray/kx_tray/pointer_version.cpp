@@ -69,6 +69,8 @@ Task KX_Tray::Step0() {
     Teleporter(*sim->firstPosition);
     co_await Wait(2000);
     co_await Selection("KX_Start");
+    // Each participant starts their own run here, so a trainer who leaves later leaves it running.
+    sim->MarkStarted();
     Hide(sim->AxisMovemovement);
     Teleporter(*sim->SecondPosition);
     Hide(sim->KX_tray_StartUI);
