@@ -53,8 +53,8 @@ Clip Clip::Read(const Node& value) {
         const std::string& spoken = clip.file_->words();
         if (!spoken.empty() && spoken != say->Text()) {
             say->Fail(
-                "sounds/{} was spoken from other words, {:?}: record these words there, in "
-                "a folder of this site, or bake them again",
+                "sounds/{0} was spoken from other words, {1:?}: record these as sounds/{0} "
+                "in the site's folder",
                 name, spoken);
         }
     }
