@@ -15,13 +15,12 @@ namespace {
 bool Within(const std::filesystem::path& folder, const std::string& file) {
     const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
-    std::error_code error;
-    const auto root = weakly_canonical(folder, error);
     // Through the folders as they stand, which may be links to somewhere else.
-    const auto parent = weakly_canonical((folder / relative).parent_path(), error);
-    if (error) return false;
+    const auto root = weakly_canonical(folder);
+    const auto parent = weakly_canonical((folder / relative).parent_path());
+    std::error_code absent;
     return std::ranges::mismatch(root, parent).in1 == root.end() &&
-           is_regular_file(symlink_status(folder / relative, error));
+           is_regular_file(symlink_status(folder / relative, absent));
 }
 
 }  // namespace

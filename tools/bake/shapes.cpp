@@ -141,10 +141,11 @@ Mesh Build(const Node& shape, Inherited inherited) {
     const Mesh one = BuildUnplaced(shape, std::move(inherited));
     const Node* within = shape.Find("within");
     const Outline allowed = within ? ReadOutline(*within) : Outline();
+    const vec3 scale = ScaleOf(shape);
     Mesh mesh;
     for (const Pose& pose : Placements(shape)) {
         if (within && !Contains(allowed, {pose.position.x, pose.position.z})) continue;
-        AddCopy(mesh, one, pose.Matrix(ScaleOf(shape)));
+        AddCopy(mesh, one, pose.Matrix(scale));
     }
     if (const Node* mirrors = shape.Find("mirror")) {
         for (const Node& axis : mirrors->Items()) {
