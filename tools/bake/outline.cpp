@@ -65,7 +65,7 @@ Path ReadPoints(const Node& points) {
     if (items.size() > kMostPoints)
         points.Fail("an outline has at most {} points, not {}", kMostPoints, items.size());
     std::vector<vec2> corners;
-    for (const Node& item : items) corners.push_back(item.Vec2());
+    std::ranges::transform(items, std::back_inserter(corners), &Node::Vec2);
     const size_t n = corners.size();
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 2; j < n && (i > 0 || j + 1 < n); ++j) {
