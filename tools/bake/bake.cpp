@@ -29,7 +29,16 @@ std::vector<std::string> FilesOf(const Path& folder) {
     std::vector<std::string> names;
     if (!is_directory(folder)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".yaml") names.push_back(entry.path().stem());
+        if (entry.path().extension() != ".yaml") continue;
+        // Left out, it would silently give way to a shipped file of that name, or to nothing.
+        std::error_code error;
+        if (!entry.is_regular_file(error)) {
+            throw Error("{}: {}", entry.path().string(),
+                        error                       ? error.message()
+                        : entry.is_directory(error) ? "this is a folder, not a file"
+                                                    : "this is not a file");
+        }
+        names.push_back(entry.path().stem());
     }
     std::ranges::sort(names);
     return names;
@@ -60,6 +69,7 @@ std::string MaterialsOf(const Node& shape, const Node& materials) {
 void AddModels(Oven& oven, const std::string& group) {
     const Node& materials = Content::Get().Document("materials");
     for (const Node& entry : Content::Get().Document("shapes/" + group).Entries()) {
+        CheckFileName(entry);
         // A shape with parameters is only there for others to use.
         if (std::ranges::count(entry.Entries(), "params", &Node::key) > 0) continue;
         const Node shape = InlineUses(entry);
@@ -70,13 +80,25 @@ void AddModels(Oven& oven, const std::string& group) {
     }
 }
 
-// A text of only spaces and punctuation speaks as a short silence, and the trainee hears nothing.
+// The voice speaks English from plain letters, digits and punctuation. It passes over any other
+// character, and a text of only those, or of spaces and punctuation, speaks as a short silence.
 void CheckSaying(const Node& say) {
     const std::string text = say.IsNull() ? "" : say.Text();
     if (text.size() > kLongestSaying) {
         say.Fail("a clip says at most {} characters, not {}", kLongestSaying, text.size());
     }
-    if (std::ranges::none_of(text, [](unsigned char c) { return std::isalnum(c) || c >= 128; }))
+    const auto unspoken = std::ranges::find_if(
+        text, [](unsigned char c) { return c > '~' || (c < ' ' && !std::isspace(c)); });
+    if (unspoken != text.end()) {
+        // The whole of a character that takes several bytes, so that the message shows it.
+        const auto end = std::find_if(unspoken + 1, text.end(),
+                                      [](unsigned char c) { return (c & 0xC0) != 0x80; });
+        say.Fail(
+            "the voice cannot speak {:?}: it speaks English, in plain letters, digits and "
+            "punctuation",
+            std::string(unspoken, end));
+    }
+    if (std::ranges::none_of(text, [](unsigned char c) { return std::isalnum(c); }))
         say.Fail("there is nothing to say");
 }
 
@@ -95,6 +117,7 @@ void AddNarration(Oven& oven, const Node& node) {
 
 void AddEffects(Oven& oven) {
     for (const Node& effect : Content::Get().Document("effects").Entries()) {
+        CheckFileName(effect);
         oven.Add("sounds/effects/" + effect.key + ".wav",
                  fmt::format("{}{}", kSoundCode, Fingerprint(effect)),
                  [&effect](const Path& file) { MakeEffect(effect, file); });

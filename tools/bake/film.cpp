@@ -23,8 +23,10 @@ void Film(const Node& script, const std::filesystem::path& file) {
     const int frames = static_cast<int>(length * kFramesPerSecond);
     if (frames < 1) script["length"].Fail("a video needs a length above zero");
     Object& set = SceneLoader::Get().Instantiate(script["set"]);
-    const Camera* camera = set.FindInChildren<Camera>();
-    if (!camera) script["set"].Fail("a video needs a Camera");
+    // With two, the film would be taken from whichever came first, which the author cannot tell.
+    const std::vector<Camera*> cameras = set.FindAll<Camera>();
+    if (cameras.size() != 1) script["set"].Fail("a video needs one Camera, not {}", cameras.size());
+    const Camera* camera = cameras.front();
 
     ScriptedHeadset headset;
     headset.input.seconds = 1.0F / kFramesPerSecond;

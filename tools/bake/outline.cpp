@@ -18,6 +18,8 @@ using ClipperLib::Path;
 using ClipperLib::Paths;
 
 constexpr float kUnitsPerMetre = 1e6F;
+// An outline is drawn by hand; a longer one is a model's export, which a site puts in its place.
+constexpr size_t kMostPoints = 1000;
 
 IntPoint ToUnits(vec2 point) {
     return {std::lround(point.x * kUnitsPerMetre), std::lround(point.y * kUnitsPerMetre)};
@@ -46,6 +48,36 @@ Paths Grow(const Paths& area, float distance, ClipperLib::JoinType corners) {
 
 Paths Read(const Node& description);
 
+// Twice the area of the triangle, above zero when a, b, c turn counter-clockwise.
+double Turn(vec2 a, vec2 b, vec2 c) {
+    const glm::dvec2 ab = glm::dvec2(b) - glm::dvec2(a);
+    const glm::dvec2 ac = glm::dvec2(c) - glm::dvec2(a);
+    return ab.x * ac.y - ab.y * ac.x;
+}
+
+bool Cross(vec2 a, vec2 b, vec2 c, vec2 d) {
+    return Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0;
+}
+
+// A line that crosses itself has no inside; read as one, it would fill other areas than meant.
+Path ReadPoints(const Node& points) {
+    const std::vector<Node> items = points.Items();
+    if (items.size() > kMostPoints)
+        points.Fail("an outline has at most {} points, not {}", kMostPoints, items.size());
+    std::vector<vec2> corners;
+    std::ranges::transform(items, std::back_inserter(corners), &Node::Vec2);
+    const size_t n = corners.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 2; j < n && (i > 0 || j + 1 < n); ++j) {
+            if (Cross(corners[i], corners[i + 1], corners[j], corners[(j + 1) % n]))
+                items[j].Fail("the outline crosses itself here");
+        }
+    }
+    Path path;
+    std::ranges::transform(corners, std::back_inserter(path), ToUnits);
+    return path;
+}
+
 Paths ReadBase(const Node& node) {
     Path path;
     if (const Node* circle = node.Find("circle")) {
@@ -61,7 +93,7 @@ Paths ReadBase(const Node& node) {
             path.push_back(ToUnits({edges[x].Number(), edges[z].Number()}));
         }
     } else if (const Node* points = node.Find("points")) {
-        for (const Node& point : points->Items()) path.push_back(ToUnits(point.Vec2()));
+        path = ReadPoints(*points);
     } else {
         return Read(node["of"]);
     }

@@ -8,6 +8,22 @@
 #include "runtime/core/files.h"
 
 namespace varnel::bake {
+namespace {
+
+// Whether a file that the list names lies within the folder. The list is a file like any other,
+// and may have been edited or damaged: what it names elsewhere is not the baker's to delete.
+bool Within(const std::filesystem::path& folder, const std::string& file) {
+    const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
+    // Through the folders as they stand, which may be links to somewhere else.
+    const auto root = weakly_canonical(folder);
+    const auto parent = weakly_canonical((folder / relative).parent_path());
+    std::error_code absent;
+    return std::ranges::mismatch(root, parent).in1 == root.end() &&
+           is_regular_file(symlink_status(folder / relative, absent));
+}
+
+}  // namespace
 
 void Oven::Add(const std::string& file, const std::string& recipe, Make make) {
     if (std::ranges::count(jobs_, file, &Job::file) > 0) throw Error("{} has two sources", file);
@@ -34,7 +50,9 @@ size_t Oven::Run() {
         stamps.erase(job.file);
         current += job.stamp + ' ' + job.file + '\n';
     }
-    for (const auto& [file, stamp] : stamps) remove(folder_ / file);
+    for (const auto& [file, stamp] : stamps) {
+        if (Within(folder_, file)) remove(folder_ / file);
+    }
     for (size_t i = 0; i < stale.size(); ++i) {
         const Job& job = *stale[i];
         fmt::print("[{}/{}] Baking {}\n", i + 1, stale.size(), job.file);

@@ -75,6 +75,13 @@ Node Inline(Node node, int depth) {
     return node;
 }
 
+// A shape's own scale. One of zero flattens it into a model without a volume.
+vec3 ScaleOf(const Node& shape) {
+    const vec3 scale = shape.Vec3("scale", vec3(1));
+    if (glm::any(glm::equal(scale, vec3(0)))) shape["scale"].Fail("a scale may not be zero");
+    return scale;
+}
+
 mat4 Matrix(const Node& node) {
     return ReadPose(node).Matrix(node.Vec3("scale", vec3(1)));
 }
@@ -134,10 +141,11 @@ Mesh Build(const Node& shape, Inherited inherited) {
     const Mesh one = BuildUnplaced(shape, std::move(inherited));
     const Node* within = shape.Find("within");
     const Outline allowed = within ? ReadOutline(*within) : Outline();
+    const vec3 scale = ScaleOf(shape);
     Mesh mesh;
     for (const Pose& pose : Placements(shape)) {
         if (within && !Contains(allowed, {pose.position.x, pose.position.z})) continue;
-        AddCopy(mesh, one, pose.Matrix(shape.Vec3("scale", vec3(1))));
+        AddCopy(mesh, one, pose.Matrix(scale));
     }
     if (const Node* mirrors = shape.Find("mirror")) {
         for (const Node& axis : mirrors->Items()) {

@@ -141,7 +141,10 @@ Loop Arc(vec2 center, float radius, float from, float to, int steps) {
 Patch Lathe(const Node& node) {
     node.AllowOnly({"profile", "sides", "from", "to"});
     Loop profile;
-    for (const Node& point : node["profile"].Items()) profile.push_back(point.Vec2());
+    for (const Node& point : node["profile"].Items()) {
+        // Past the axis, the surface would turn through itself.
+        if (profile.emplace_back(point.Vec2()).x < 0) point.Fail("a radius may not be below zero");
+    }
     if (profile.empty()) node.Fail("a profile needs points");
     return Revolve(profile, node);
 }
@@ -159,13 +162,17 @@ Patch Cylinder(const Node& node, std::optional<float> bevel) {
 
 Patch Torus(const Node& node) {
     node.AllowOnly({"radius", "thickness", "sides", "from", "to"});
+    const float radius = node["radius"].Number();
     const float tube = node["thickness"].Number() / 2;
-    return Revolve(Arc({node["radius"].Number(), 0}, tube, 0, 360, tube < 0.02F ? 8 : 16), node,
-                   50);
+    // A tube wider than the ring would pass through the axis, and through itself.
+    if (!(tube > 0 && tube <= radius))
+        node.Fail("a torus has a thickness above zero and at most twice its radius");
+    return Revolve(Arc({radius, 0}, tube, 0, 360, tube < 0.02F ? 8 : 16), node, 50);
 }
 
 Patch Sphere(const Node& node) {
     const float radius = node.Number();
+    if (!(radius > 0)) node.Fail("a radius must be above zero");
     return Revolve(Arc({}, radius, -90, 90, SidesFor(radius) / 2), node);
 }
 

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <random>
 
+#include "runtime/audio/clip.h"
+
 extern "C" cst_voice* register_cmu_us_rms(const char* voiceFolder);
 
 namespace varnel::bake {
@@ -16,13 +18,36 @@ namespace {
 constexpr int kEffectRate = 44'100;
 constexpr float kSpeechPeak = 0.8F;
 constexpr float kLongestEffect = 30;
+// From the lowest hum to the highest whistle that an ear hears.
+constexpr float kLowestPitch = 20;
+constexpr float kHighestPitch = 20'000;
+// The hiss below a low pitch is faint, and takes a gain of a few to be heard.
+constexpr float kMostGain = 4;
+// A headset plays an effect at the ear: it stays within a full-scale wave, and is not clipped.
+constexpr float kLoudest = 1;
 
-void Save(const std::vector<float>& samples, int rate, const std::filesystem::path& file) {
+// `words`, when a text was spoken, go with the sound, so that a change to the text alone is seen.
+void Save(const std::vector<float>& samples, int rate, const std::filesystem::path& file,
+          const std::string& words = "") {
     SndfileHandle sound(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, rate);
     sound.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    if (!words.empty()) {
+        sound.setString(SF_STR_SOFTWARE, kSpokenBy);
+        sound.setString(SF_STR_COMMENT, words.c_str());
+    }
     if (sound.write(samples.data(), std::ssize(samples)) != std::ssize(samples) || sound.error()) {
         throw Error("{}: {}", file.string(), sound.strError());
     }
+}
+
+// `what` is named in the message, as in "a pitch", and `unit` follows the numbers.
+float Bounded(const Node& value, std::string_view what, float low, float high,
+              std::string_view unit = "") {
+    const float number = value.Number();
+    // Written so that NaN, which fails every comparison, is out of bounds too.
+    if (!(number >= low && number <= high))
+        value.Fail("{} is from {} to {}{}, not {}", what, low, high, unit, value.text);
+    return number;
 }
 
 void AddTone(const Node& tone, std::vector<float>& samples) {
@@ -31,10 +56,12 @@ void AddTone(const Node& tone, std::vector<float>& samples) {
     const float length = tone["length"].Number();
     if (start < 0 || length <= 0 || start + length > kLongestEffect)
         tone.Fail("a tone lies within 0 and {} s", kLongestEffect);
-    const float pitch = tone["pitch"].Number();
-    const float endPitch = tone.Number("to", pitch);
+    const float pitch = Bounded(tone["pitch"], "a pitch", kLowestPitch, kHighestPitch, " Hz");
+    const float endPitch = tone.Find("to")
+                               ? Bounded(tone["to"], "a pitch", kLowestPitch, kHighestPitch, " Hz")
+                               : pitch;
     const float attack = std::max(tone.Number("attack", 0.003F), 1e-4F);
-    const float gain = tone.Number("gain", 0.3F);
+    const float gain = tone.Find("gain") ? Bounded(tone["gain"], "a gain", 0, kMostGain) : 0.3F;
     const bool noise = tone.Flag("noise", false);
 
     const auto first = static_cast<size_t>(start * kEffectRate);
@@ -65,13 +92,19 @@ void Speak(const std::string& text, const std::filesystem::path& file) {
     std::vector<float> samples(wave->samples, wave->samples + wave->num_samples);
     const auto [low, high] = std::ranges::minmax(samples);
     for (float& sample : samples) sample *= kSpeechPeak / std::max({-low, high, 1.0F});
-    Save(samples, wave->sample_rate, file);
+    Save(samples, wave->sample_rate, file, text);
 }
 
 void MakeEffect(const Node& tones, const std::filesystem::path& file) {
     std::vector<float> samples;
     for (const Node& tone : tones.Items()) AddTone(tone, samples);
     if (samples.empty()) tones.Fail("an effect needs a tone");
+    // Tones that each keep within bounds can still add up past them, where they would be clipped.
+    const auto loudest = std::ranges::max_element(samples, {}, [](float s) { return std::abs(s); });
+    if (std::abs(*loudest) > kLoudest) {
+        tones.Fail("its tones add up past full scale at {:.2f} s",
+                   static_cast<float>(loudest - samples.begin()) / kEffectRate);
+    }
     Save(samples, kEffectRate, file);
 }
 

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kLongestSeconds = 3600;
 
+std::string SpokenWords(const SndfileHandle& sound) {
+    // The library that writes the file adds its own name after the maker's.
+    const char* maker = sound.getString(SF_STR_SOFTWARE);
+    const char* words = sound.getString(SF_STR_COMMENT);
+    return maker && std::string_view(maker).starts_with(kSpokenBy) && words ? words : "";
+}
+
 }  // namespace
 
 SoundFile::SoundFile(std::filesystem::path file) : file_(std::move(file)) {
@@ -23,6 +30,7 @@ SoundFile::SoundFile(std::filesystem::path file) : file_(std::move(file)) {
         throw Error("{}: a sound must be mono or stereo, not empty, and within an hour",
                     file_.string());
     }
+    words_ = SpokenWords(sound);
 }
 
 std::vector<float> SoundFile::ReadSamples() const {
@@ -40,6 +48,16 @@ Clip Clip::Read(const Node& value) {
     clip.file_ = Content::Get().Cached<SoundFile>(name, [&] {
         return std::make_shared<SoundFile>(Content::Get().Locate("sounds/" + name, &value));
     });
+    // A folder of a site that changes the words, but not the recording, would play the old ones.
+    if (const Node* say = value.IsMap() ? value.Find("say") : nullptr) {
+        const std::string& spoken = clip.file_->words();
+        if (!spoken.empty() && spoken != say->Text()) {
+            say->Fail(
+                "sounds/{0} was spoken from other words, {1:?}: record these as sounds/{0} "
+                "in the site's folder",
+                name, spoken);
+        }
+    }
     return clip;
 }
 
@@ -56,6 +74,7 @@ float Clip::length() const {
 
 std::string SpokenFileName(const Node& value) {
     value.AllowOnly({"say"});
+    if (!value.key.empty()) CheckFileName(value);
     const std::string name = value.key.empty() ? fmt::format("line{}", value.line) : value.key;
     return fmt::format("{}/{}.wav", std::filesystem::path(*value.file).stem().string(), name);
 }

@@ -10,6 +10,9 @@
 
 namespace varnel {
 
+/// What a sound file that was spoken from a text gives as its maker, with the text as its comment.
+inline constexpr const char* kSpokenBy = "varnel-bake";
+
 /// A sound file. Only its header is read until the samples are asked for.
 class SoundFile {
 public:
@@ -18,6 +21,8 @@ public:
     float length() const { return static_cast<float>(frames_) / static_cast<float>(sampleRate_); }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
+    /// The text that it was spoken from; empty for a recording.
+    const std::string& words() const { return words_; }
     /// All samples, from -1 to 1, with the channels interleaved.
     std::vector<float> ReadSamples() const;
 
@@ -26,6 +31,7 @@ private:
     int64_t frames_ = 0;
     int channels_ = 0;
     int sampleRate_ = 0;
+    std::string words_;
 };
 
 /// A sound under the name of the field that holds it. It may be empty.

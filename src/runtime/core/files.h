@@ -6,6 +6,8 @@
 
 namespace varnel {
 
+struct Node;
+
 /// The whole of a file. Fails with the file's name and the reason.
 std::string ReadFile(const std::filesystem::path& file);
 
@@ -14,5 +16,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// `name` with `ending` added, unless it has an ending of its own.
 std::string WithEnding(const std::string& name, const std::string& ending);
+
+/// Fails at the line of `entry` unless its key can name a file of one folder and no other place:
+/// a key that held a slash or `..` would put the file, or later delete it, elsewhere.
+void CheckFileName(const Node& entry);
 
 }  // namespace varnel

@@ -10,13 +10,21 @@ namespace {
 
 constexpr float kCleanTranstion1 = 0.4F;
 
+// Both are fractions: the shading of a value past them is undefined, and models may not hold it.
+float Fraction(const Node& entry, std::string_view name, float fallback) {
+    const Node* given = entry.Find(name);
+    const float value = given ? given->Number() : fallback;
+    if (!(value >= 0 && value <= 1)) given->Fail("'{}' is from 0 to 1, not {}", name, given->text);
+    return value;
+}
+
 }  // namespace
 
 Surface ReadSurface(const Node& entry) {
     entry.AllowOnly({"color", "emissive", "metallic", "roughness", "texture", "repeat", "shading",
                      "doubleSided"});
-    Surface surface{.metallic = entry.Number("metallic", 0),
-                    .roughness = entry.Number("roughness", 0.6F),
+    Surface surface{.metallic = Fraction(entry, "metallic", 0),
+                    .roughness = Fraction(entry, "roughness", 0.6F),
                     .doubleSided = entry.Flag("doubleSided", false)};
     if (const Node* color = entry.Find("color")) surface.color = Linear(color->Rgba());
     if (const Node* emissive = entry.Find("emissive")) surface.emissive = Linear(emissive->Rgba());
