@@ -54,9 +54,10 @@ TEST(JitterBuffer, PlaysInOrderAndCoversForWhatIsMissing) {
         {"ab   cde  fg   hij  kl   mno", "abcdefghijklmno"},
         {"a b c d e  g h i j", "abcde-ghij"},
         {"a b c d e    i j k l", "abcde---ijkl"},
-        // One that comes after its turn is left out; when all are held up, none is lost.
+        // One that comes after its place was covered is left out, so those after it keep their
+        // places: the delay does not grow.
         {"a b c d e  g h i j fk l", "abcde-ghijkl"},
-        {"a b c d e      fghijk l m", "abcde-+fghijklm"},
+        {"a b c d e      fghijk l m", "abcde----jklm"},
         // The rest of a finished sentence does not start another.
         {"a b c d e                    c", "abcde"},
     };
