@@ -69,11 +69,11 @@ Figures Speak(const RelayAddress& relay, const std::vector<float>& sentence, dou
     EnterRoom(speaker, true);
     EnterRoom(listener, false);
 
-    // When each piece was said, by its bytes; a piece that occurs twice has no time.
+    // When each piece began to be said, by its bytes; a piece that occurs twice has no time.
     std::map<CodedSpeech, double> said;
     Recorder recorder(false);
     recorder.Record([&](wire::Voice voice) {
-        const auto [found, fresh] = said.try_emplace(voice.data, SharedSeconds());
+        const auto [found, fresh] = said.try_emplace(voice.data, SharedSeconds() - kPieceSeconds);
         if (!fresh) found->second = -1;
         speaker.Send({std::move(voice)});
         speaker.Flush();
