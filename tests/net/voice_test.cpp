@@ -1,4 +1,5 @@
 #include <numbers>
+#include <numeric>
 #include <random>
 
 #include "net/voice_activated_icon.h"
@@ -16,6 +17,8 @@ constexpr float kAudible = 0.03F;
 constexpr float kSilent = 0.001F;
 constexpr int kFrameSamples = 480;
 constexpr float kFrameSeconds = float{kFrameSamples} / kSpeechRate;
+// In frames of 10 ms.
+constexpr int kLongestGap = 17;
 
 // The user is in a room on a real relay. A process holds one runtime, so the other participant is a
 // bare connection with a rig, who says back every piece that reaches them: the user's runtime is
@@ -67,6 +70,49 @@ protected:
         return std::max(level.x, level.y);
     }
 
+    /// In frames of 10 ms: mostly 50 to 70 ms, and now and then up to 170, as software rendering
+    /// at a desk makes them.
+    static int FrameGap(std::mt19937& random) {
+        if (random() % 8 == 0) return std::uniform_int_distribution(1, kLongestGap)(random);
+        return std::uniform_int_distribution(5, 7)(random);
+    }
+
+    /// Feeds the recorder as its microphone would, 10 ms at a time, while the simulator's frames
+    /// come 10 to 170 ms apart. The other participant listens in steady frames of 10 ms, as a
+    /// headset's simulator would, and this gives what it plays.
+    std::vector<float> HearWithFramesApart(std::span<const float> said, std::mt19937& random) {
+        JitterBuffer buffer;
+        SpeechDecoder decoder;
+        onTheWay = [&](wire::Voice& voice) {
+            buffer.Put(voice.sequence, voice.data);
+            return false;
+        };
+        std::vector<float> heard;
+        int sinceFrame = 0;
+        int gap = 1;
+        for (size_t tick = 0; said.size() >= kFrameSamples; ++tick) {
+            Recorder::Get().Feed(said.first(kFrameSamples));
+            said = said.subspan(kFrameSamples);
+            if (++sinceFrame >= gap) {
+                headset.input.seconds = static_cast<float>(sinceFrame) * kFrameSeconds;
+                Frame();
+                sinceFrame = 0;
+                gap = FrameGap(random);
+            }
+            Carry();
+            // The mixer has played up to here; where it ran dry, it played silence.
+            const size_t mixed = tick * kFrameSamples;
+            heard.resize(std::max(heard.size(), mixed));
+            const double now = double(tick) * kFrameSeconds;
+            while (const auto piece =
+                       buffer.Take(now, float(heard.size() - mixed) / kSpeechRate, kFrameSeconds)) {
+                for (const int16_t sample : decoder.Decode(*piece))
+                    heard.push_back(sample / 32768.0F);
+            }
+        }
+        return heard;
+    }
+
     static Object& OthersRig() { return NetView::Find(kOthersRig)->object(); }
     static bool IconShows() {
         return OthersRig().GetInChildren<VoiceActivatedIcon>().object().Get<Image>().running();
@@ -82,6 +128,11 @@ private:
 
     void Step() {
         Frame();
+        Carry();
+    }
+
+    /// Takes what has been sent through the relay and the other participant, and back.
+    void Carry() {
         relay_.Serve();
         other.Exchange();
         for (wire::Packet& packet : std::exchange(other.inbox, {})) {
@@ -152,6 +203,103 @@ TEST_F(VoiceTest, SetVoiceAndItsKeysSilenceTheSpeaker) {
     headset.input.development.pressed = "S";
     Say(kLoud, 0.5F);
     EXPECT_LT(Loudest(kLoud, 0.5F), kSilent);
+}
+
+// In samples: 5 ms, the step in which a delay is measured.
+constexpr size_t kBlock = 240;
+constexpr size_t kBlocksPerSecond = kSpeechRate / kBlock;
+
+// A tone that swells and fades at random, so that the shape of what is heard tells how far behind
+// the speaker it is. It never gets quiet enough for the recorder to leave anything out.
+std::vector<float> Recording(float seconds, std::mt19937& random) {
+    std::vector<float> samples(static_cast<size_t>(seconds * kSpeechRate));
+    float loudness = 0;
+    for (size_t at = 0, change = 0; at < samples.size(); ++at) {
+        if (at == change) {
+            loudness = std::uniform_real_distribution<float>(0.05F, kLoud)(random);
+            change += std::uniform_int_distribution<size_t>(kBlock * 4, kBlock * 20)(random);
+        }
+        const float phase = 2 * std::numbers::pi_v<float> * kPitch * float(at % kSpeechRate);
+        samples[at] = loudness * std::sin(phase / kSpeechRate);
+    }
+    return samples;
+}
+
+std::vector<float> Envelope(const std::vector<float>& samples) {
+    std::vector<float> envelope;
+    for (size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+        float sum = 0;
+        for (size_t i = at; i < at + kBlock; ++i) sum += samples[i] * samples[i];
+        envelope.push_back(std::sqrt(sum / kBlock));
+    }
+    return envelope;
+}
+
+float Correlation(std::span<const float> a, std::span<const float> b) {
+    const auto mean = [](std::span<const float> x) {
+        return std::accumulate(x.begin(), x.end(), 0.0F) / float(x.size());
+    };
+    const float meanA = mean(a);
+    const float meanB = mean(b);
+    float ab = 0;
+    float aa = 0;
+    float bb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return ab / std::sqrt(aa * bb + 1e-12F);
+}
+
+// For each second from the first half, how far behind what was said is what was heard, in ms.
+std::vector<int> Delays(const std::vector<float>& said, const std::vector<float>& heard) {
+    const std::vector<float> from = Envelope(said);
+    const std::vector<float> to = Envelope(heard);
+    constexpr size_t kMostLag = kBlocksPerSecond / 2;
+    std::vector<int> delays;
+    for (size_t start = kMostLag; start + kBlocksPerSecond <= to.size();
+         start += kBlocksPerSecond) {
+        const auto window = std::span(to).subspan(start, kBlocksPerSecond);
+        size_t best = 0;
+        for (size_t lag = 0; lag <= kMostLag; ++lag) {
+            const auto shifted = [&](size_t by) {
+                return std::span(from).subspan(start - by, kBlocksPerSecond);
+            };
+            if (Correlation(window, shifted(lag)) > Correlation(window, shifted(best))) best = lag;
+        }
+        delays.push_back(static_cast<int>(best * 1000 / kBlocksPerSecond));
+    }
+    return delays;
+}
+
+// How many windows of 40 ms, heard so long after they were said, are 10 dB fainter than they were.
+int Faint(const std::vector<float>& said, const std::vector<float>& heard, int delayMs) {
+    const std::vector<float> from = Envelope(said);
+    const std::vector<float> to = Envelope(heard);
+    constexpr size_t kWindow = 8;
+    const auto lag = static_cast<size_t>(delayMs) * kBlocksPerSecond / 1000;
+    int faint = 0;
+    for (size_t at = lag; at + kWindow <= std::min(to.size(), from.size() + lag); at += kWindow) {
+        const auto sum = [](std::span<const float> x) {
+            return std::accumulate(x.begin(), x.end(), 0.0F);
+        };
+        const float wanted = sum(std::span(from).subspan(at - lag, kWindow));
+        faint += sum(std::span(to).subspan(at, kWindow)) < wanted / std::sqrt(10.0F);
+    }
+    return faint;
+}
+
+TEST_F(VoiceTest, TheDelayHoldsWhateverTheSpeakersFrameRate) {
+    std::mt19937 random(3);
+    const std::vector<float> said = Recording(13, random);
+    const std::vector<float> heard = HearWithFramesApart(said, random);
+    const std::vector<int> delays = Delays(said, heard);
+    ASSERT_EQ(delays.size(), 12U);
+    for (const int delay : delays)
+        EXPECT_NEAR(delay, delays.front(), 20) << testing::PrintToString(delays);
+    EXPECT_LT(delays.front(), 100);
+    EXPECT_EQ(Faint(said, heard, delays.front()), 0);
 }
 
 TEST_F(VoiceTest, LostPiecesLeaveNoHoles) {

@@ -90,14 +90,15 @@ void LoadParticipant::Act(double now) {
     } else {
         CountUp(now);
     }
+    // The recorder sends each piece as soon as it is made, between frames too.
+    if (role_.speaker && now < record_.end) Speak(now);
     if (now < nextFrame_) return;
     nextFrame_ += kFrameSeconds * std::ceil((now - nextFrame_) / kFrameSeconds + 1e-9);
-    if (role_.speaker && now < record_.end) Speak(now);
     if (!role_.speaker) Play(now);
 }
 
 void LoadParticipant::Speak(double now) {
-    // A piece goes out in the first frame after its last sound was recorded.
+    // A piece goes out once its last sound has been recorded.
     for (; record_.start + (spoken_ + 1) * kPieceSeconds <= now; ++spoken_) {
         const CodedSpeech& piece = record_.speech[spoken_ % record_.speech.size()];
         Send(wire::Voice{spoken_, piece});

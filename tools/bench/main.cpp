@@ -2,6 +2,7 @@
 
 #include "bench/frames.h"
 #include "bench/relay_bench.h"
+#include "bench/voice_bench.h"
 #include "runtime/core/log.h"
 
 namespace {
@@ -51,8 +52,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {
-        const Json figures = frames->parsed() ? varnel::bench::MeasureFrames(ids)
-                                              : varnel::bench::MeasureRelay(load);
+        Json figures = frames->parsed() ? varnel::bench::MeasureFrames(ids)
+                                        : varnel::bench::MeasureRelay(load);
+        if (relay->parsed()) figures.update(varnel::bench::MeasureVoice(load.seconds / 2));
         json ? fmt::print("{}\n", figures.dump(2))
              : PrintTable(figures.is_array() ? figures : Json::array({figures}));
         return 0;

@@ -28,9 +28,13 @@ std::vector<float> AtSpeechRate(const SoundFile& file) {
 
 }  // namespace
 
-std::vector<CodedSpeech> SpokenPieces() {
+std::vector<float> SpokenSamples() {
     const Content content(ShippedContent());
-    const std::vector<float> samples = AtSpeechRate(SoundFile(content.Locate(kSentence)));
+    return AtSpeechRate(SoundFile(content.Locate(kSentence)));
+}
+
+std::vector<CodedSpeech> SpokenPieces() {
+    const std::vector<float> samples = SpokenSamples();
     SpeechEncoder encoder;
     std::vector<CodedSpeech> pieces;
     for (size_t at = 0; at + kPieceSamples <= samples.size(); at += kPieceSamples)

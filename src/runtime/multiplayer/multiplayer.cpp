@@ -14,7 +14,9 @@ constexpr std::chrono::milliseconds kSilence{1500};
 }  // namespace
 
 Multiplayer::Multiplayer() = default;
-Multiplayer::~Multiplayer() = default;
+Multiplayer::~Multiplayer() {
+    speechRoute_->Open(nullptr);
+}
 
 void Multiplayer::Connect() {
     GoOffline();
@@ -27,6 +29,7 @@ void Multiplayer::Connect() {
 }
 
 void Multiplayer::GoOffline() {
+    speechRoute_->Open(nullptr);
     link_.reset();
     connected_ = loadAskedFor_ = false;
     failure_.reset();
@@ -93,12 +96,6 @@ Object& Multiplayer::Instantiate(const std::string& name, const Placement& place
     return scene->Spawn({name, rig, loadNumber_}, nextView_, placement);
 }
 
-void Multiplayer::SendVoice(wire::Voice voice) {
-    if (voice.data.size() > wire::kMostVoiceBytes)
-        throw Error("{} bytes of speech are too many for one message", voice.data.size());
-    if (inRoom()) Send(std::move(voice));
-}
-
 void Multiplayer::Receive() {
     if (failure_) return Fail(*failure_);
     if (!link_) return;
@@ -133,6 +130,7 @@ void Multiplayer::Handle(const wire::Packet& packet) {
         room_ = *entered;
         participants_[room_.you] = role;
         nextView_ = room_.you * wire::kViewsPerParticipant;
+        speechRoute_->Open(link_.get());
         return RoomJoined();
     }
     if (const auto* load = std::get_if<wire::Load>(&message)) return BeginLoad(*load);

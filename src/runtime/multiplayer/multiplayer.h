@@ -9,6 +9,7 @@
 #include "runtime/core/service.h"
 #include "runtime/multiplayer/messages.h"
 #include "runtime/multiplayer/relay_address.h"
+#include "runtime/multiplayer/speech_route.h"
 #include "runtime/scene/scene_loader.h"
 
 namespace varnel {
@@ -71,8 +72,9 @@ public:
     /// Makes an allowed template's object on every participant, and on those who join later.
     Object& Instantiate(const std::string& name, const Placement& placement = {});
 
-    /// Sends a piece of speech to the others in the room, if there is one.
-    void SendVoice(wire::Voice voice);
+    /// Sends speech to the others in the room, if there is one, from any thread. It outlives the
+    /// client, which closes it when it leaves the room.
+    const std::shared_ptr<SpeechRoute>& speechRoute() const { return speechRoute_; }
     /// Raised with the speaker, whom the relay vouches for.
     Event<ParticipantId, const wire::Voice&> VoiceReceived;
 
@@ -95,6 +97,7 @@ private:
     std::map<std::string, Kind> templates_;
 
     std::unique_ptr<RelayLink> link_;
+    std::shared_ptr<SpeechRoute> speechRoute_ = std::make_shared<SpeechRoute>();
     bool connected_ = false;
     std::optional<wire::Failure> failure_;
 

@@ -69,6 +69,7 @@ void Transport::Tune(Peer peer) {
 }
 
 std::optional<Transport::News> Transport::Poll(std::chrono::milliseconds wait) {
+    const std::scoped_lock lock(mutex_);
     ENetEvent event;
     if (enet_host_service(host_.get(), &event, static_cast<enet_uint32>(wait.count())) <= 0)
         return std::nullopt;
@@ -86,6 +87,7 @@ std::optional<Transport::News> Transport::Poll(std::chrono::milliseconds wait) {
 }
 
 void Transport::Send(Peer peer, std::string_view bytes, bool reliable) {
+    const std::scoped_lock lock(mutex_);
     ENetPacket* packet =
         enet_packet_create(bytes.data(), bytes.size(),
                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
@@ -94,18 +96,22 @@ void Transport::Send(Peer peer, std::string_view bytes, bool reliable) {
 }
 
 void Transport::Flush() {
+    const std::scoped_lock lock(mutex_);
     enet_host_flush(host_.get());
 }
 
 void Transport::Drop(Peer peer, uint32_t word) {
+    const std::scoped_lock lock(mutex_);
     enet_peer_disconnect(&host_->peers[peer], word);
 }
 
 void Transport::Cut(Peer peer, uint32_t word) {
+    const std::scoped_lock lock(mutex_);
     enet_peer_disconnect_now(&host_->peers[peer], word);
 }
 
 void Transport::LimitHandshakes(double seconds) {
+    const std::scoped_lock lock(mutex_);
     const auto ms = static_cast<uint32_t>(seconds * 1000);
     for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
         if (peer.state < ENET_PEER_STATE_CONNECTED && peer.timeoutMaximum != ms)
@@ -114,26 +120,31 @@ void Transport::LimitHandshakes(double seconds) {
 }
 
 uint16_t Transport::port() const {
+    const std::scoped_lock lock(mutex_);
     return host_->address.port;
 }
 
 uint32_t Transport::AddressOf(Peer peer) const {
+    const std::scoped_lock lock(mutex_);
     return host_->peers[peer].address.host;
 }
 
 std::chrono::milliseconds Transport::Silence(Peer peer) const {
+    const std::scoped_lock lock(mutex_);
     // The clock wraps, and the difference of unsigned times is right across that.
     const enet_uint32 since = enet_time_get() - host_->peers[peer].lastReceiveTime;
     return std::chrono::milliseconds(since);
 }
 
 size_t Transport::Backlog(Peer peer) const {
+    const std::scoped_lock lock(mutex_);
     ENetPeer& connection = host_->peers[peer];
     return enet_list_size(&connection.outgoingCommands) +
            enet_list_size(&connection.sentReliableCommands);
 }
 
 Transport::Traffic Transport::sent() const {
+    const std::scoped_lock lock(mutex_);
     return {host_->totalSentPackets, host_->totalSentData};
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@ struct _ENetHost;
 namespace varnel {
 
 /// Connections over UDP that carry reliable, ordered messages and, beside them, unreliable ones.
+/// It may be used from more than one thread: speech goes out from the thread that records it.
 class Transport {
 public:
     /// The number of a connection, which is free again once its end has been reported.
@@ -71,6 +73,8 @@ private:
     void Adopt(_ENetHost* host, const RelayAddress& address);
     void Tune(Peer peer);
 
+    /// The network library leaves it to its user to keep threads apart.
+    mutable std::mutex mutex_;
     std::unique_ptr<_ENetHost, Close> host_;
     uint32_t timeoutMs_ = 0;
 };

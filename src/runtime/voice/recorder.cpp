@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "runtime/core/log.h"
+
 namespace varnel {
 namespace {
 
@@ -21,34 +23,51 @@ float Level(std::span<const float, kPieceSamples> samples) {
 
 }  // namespace
 
+Recorder::~Recorder() {
+    Stop();
+}
+
 void Recorder::SetTransmitting(bool transmitting) {
     transmitting_ = transmitting;
     if (!transmitting) Stop();
 }
 
-void Recorder::Feed(std::span<const float> samples) {
-    if (take_) take_->samples.insert(take_->samples.end(), samples.begin(), samples.end());
+bool Recorder::recording() const {
+    const std::scoped_lock lock(mutex_);
+    return take_ != nullptr;
 }
 
-std::vector<wire::Voice> Recorder::Record() {
-    if (!transmitting_) return {};
-    if (!take_) {
+void Recorder::Record(Outlet outlet) {
+    if (!transmitting_ || recording()) return;
+    {
+        const std::scoped_lock lock(mutex_);
         take_ = std::make_unique<Take>();
-        if (useMicrophone_) take_->microphone.emplace(kSpeechRate);
+        take_->outlet = std::move(outlet);
     }
-    if (take_->microphone) Feed(take_->microphone->Read());
+    if (useMicrophone_) microphone_.emplace(kSpeechRate, [this](auto samples) { Feed(samples); });
+}
 
-    std::vector<wire::Voice> speech;
+void Recorder::Stop() {
+    microphone_.reset();
+    const std::scoped_lock lock(mutex_);
+    take_.reset();
+}
+
+void Recorder::Feed(std::span<const float> samples) {
+    const std::scoped_lock lock(mutex_);
+    if (!take_) return;
+    take_->samples.insert(take_->samples.end(), samples.begin(), samples.end());
     std::span<const float> rest = take_->samples;
     for (; rest.size() >= kPieceSamples; rest = rest.subspan(kPieceSamples), ++sequence_) {
         const auto piece = rest.first<kPieceSamples>();
         if (Level(piece) >= kSpeechLevel) take_->hold = kHoldPieces;
         if (take_->hold == 0) continue;
         --take_->hold;
-        speech.push_back({sequence_, take_->encoder.Encode(piece)});
+        // On the microphone's thread nobody could catch an error; the piece is lost, and no more.
+        log::Guarded([&] { take_->outlet({sequence_, take_->encoder.Encode(piece)}); });
+        ++sent_;
     }
     take_->samples.erase(take_->samples.begin(), take_->samples.end() - std::ssize(rest));
-    return speech;
 }
 
 }  // namespace varnel

@@ -36,10 +36,11 @@ void VoiceView::OnDisable() {
 void VoiceView::Send() {
     // A rig that the others do not have, such as the menu's, could not be heard.
     if (!Multiplayer::Get().inRoom() || netView->id() == kNoView) return recorderInUse->Stop();
-    for (wire::Voice& voice : recorderInUse->Record()) {
-        Multiplayer::Get().SendVoice(std::move(voice));
-        speakingUntil_ = Now() + kStillSpeaking;
-    }
+    recorderInUse->Record([route = Multiplayer::Get().speechRoute()](wire::Voice voice) {
+        route->Send(std::move(voice));
+    });
+    const uint64_t sent = recorderInUse->sent();
+    if (sent != std::exchange(piecesSent_, sent)) speakingUntil_ = Now() + kStillSpeaking;
 }
 
 void VoiceView::Receive(ParticipantId speaker, const wire::Voice& voice) {

@@ -30,6 +30,7 @@ private:
     Ref<NetView> netView;
     std::optional<SpeechPlayer> player_;
     double speakingUntil_ = 0;
+    uint64_t piecesSent_ = 0;
 };
 
 }  // namespace varnel
