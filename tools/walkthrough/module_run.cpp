@@ -2,6 +2,7 @@
 
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "runtime/video/video_player.h"
 
 namespace varnel::walkthrough {
 namespace {
@@ -17,6 +18,9 @@ constexpr float kDemonstrationDelay = 0.9F;
 constexpr double kAppearanceDelay = 1.6;
 // Longer than any reminder's pause and clip together.
 constexpr double kTimeAway = 20;
+// How often to look for a video that has come into view, and how far into it to picture it.
+constexpr double kVideoLookout = 0.5;
+constexpr double kIntoVideo = 0.4;
 
 // The trainee lets go of every control, but stays where they stand in their room: the scene may
 // already have put the user in it for where their head is.
@@ -92,9 +96,11 @@ void ModuleRun::OnEntered(const StepScriptBase& step, int index) {
     waitShot_ = false;
     demonstration_.Cancel();
     appearances_.Cancel();
+    videos_.Cancel();
     if (!shots_) return;
     demonstration_ = ShootDemonstration();
     appearances_ = ShootAppearances();
+    videos_ = ShootVideos();
 }
 
 // What is only shown for a moment would otherwise be in no picture.
@@ -124,6 +130,25 @@ Task ModuleRun::ShootAppearances() {
         }
         seen = shown();
         if (!AnythingPulses() && FindJobs().empty()) Shoot("shows");
+    }
+}
+
+// A video plays while nothing pulses or appears, so neither of the others would picture it.
+Task ModuleRun::ShootVideos() {
+    for (std::vector<const VideoPlayer*> seen;;) {
+        co_await Delay(kVideoLookout);
+        std::vector<Ref<VideoPlayer>> playing;
+        for (VideoPlayer* video : Scene::Get().root().FindAll<VideoPlayer>())
+            playing.emplace_back(*video);
+        for (const Ref<VideoPlayer>& video : playing) {
+            if (!video || std::ranges::count(seen, &*video) > 0) continue;
+            co_await Delay(kIntoVideo * video->clip->length);
+            if (video && video->running()) Shoot("video");
+        }
+        seen.clear();
+        for (const Ref<VideoPlayer>& video : playing) {
+            if (video) seen.push_back(&*video);
+        }
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void OnEntered(const StepScriptBase& step, int index);
     Task ShootDemonstration();
     Task ShootAppearances();
+    Task ShootVideos();
     void Shoot(const char* moment);
     [[noreturn]] void Fail(const std::string& why);
 
@@ -57,6 +58,7 @@ private:
     bool waitShot_ = false;
     Task demonstration_;
     Task appearances_;
+    Task videos_;
 };
 
 /// Plays a simulation through, then leaves it once during each internal step, and then plays it

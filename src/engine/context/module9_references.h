@@ -122,7 +122,9 @@ struct Module9References : virtual Configurable {
     FIELD(Ref<ObjectHighlighter>, OuterQuench2Highlighter);
     FIELD(std::vector<Ref<Object>>, AutoPlacedQuenchPanel);
     FIELD(Ref<Object>, AutoPlacedQuenchPanelMod9);
+    /// The slings of the panels that come down by themselves; each is taken off once they are down.
     FIELD(std::vector<Ref<Object>>, QuenchPanelSlings);
+    FIELD(Ref<Object>, MiddlePanelSling);
     FIELD(Ref<Interactable>, SKLeftForQuenchPanel);
     FIELD(Ref<SnapZone>, SKLeftQuenchPanelSnapzone);
     FIELD(Ref<ObjectHighlighter>, SKLeftQuenchPanelHighlighter);

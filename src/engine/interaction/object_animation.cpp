@@ -7,8 +7,14 @@ namespace varnel {
 REGISTER_TYPE(ObjectAnimation);
 
 void ObjectAnimation::Play() {
-    if (to) Tween(*this, MoveLocalTo(object(), *to, time));
-    if (turnTo) Tween(*this, RotateLocalTo(object(), *turnTo, time));
+    Tween move(*this);
+    if (to) move.Join(MoveLocalTo(object(), *to, time));
+    if (turnTo) move.Join(RotateLocalTo(object(), *turnTo, time));
+    if (!sling) return;
+    sling->SetActive(true);
+    move.OnComplete([held = sling] {
+        if (held) held->SetActive(false);
+    });
 }
 
 void ObjectAnimation::Validate() {

@@ -15,6 +15,8 @@ public:
     FIELD(std::optional<vec3>, turnTo);
     /// In seconds.
     FIELD(float, time, 1.0F);
+    /// What holds the object while it moves by itself, if anything: shown for the move alone.
+    FIELD(Ref<Object>, sling);
 
     void Play();
 

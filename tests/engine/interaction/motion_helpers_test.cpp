@@ -1,5 +1,6 @@
 #include "engine/interaction/fades.h"
 #include "engine/interaction/lerps.h"
+#include "engine/interaction/object_animation.h"
 #include "engine/interaction/object_highlighter.h"
 #include "support/scene_test.h"
 
@@ -33,6 +34,21 @@ TEST_F(MotionHelpers, LerpPosReportsInEveryFrameAtItsTarget) {
     EXPECT_EQ(Logged("Lerped"), 0);
     Wait(0.12);
     EXPECT_NEAR(Logged("Lerped"), 10, 1);
+}
+
+TEST_F(MotionHelpers, AnObjectAnimationShowsItsSlingForTheMoveAlone) {
+    const Object& insert = Make(R"(
+        ObjectAnimation: {to: [0, -1, 0], time: 2, sling: sling}
+        children: [{id: sling, active: false}])");
+    const Object& sling = insert.Child(0);
+    insert.Get<ObjectAnimation>().Play();
+    Wait(1);
+    EXPECT_TRUE(sling.active());
+    EXPECT_LT(insert.localPosition().y, 0);
+    EXPECT_GT(insert.localPosition().y, -1);
+    Wait(1.1);
+    EXPECT_FALSE(sling.active());
+    EXPECT_EQ(insert.localPosition(), vec3(0, -1, 0));
 }
 
 TEST_F(MotionHelpers, AFaderEndsAtExactlyItsLastAlpha) {

@@ -54,14 +54,15 @@ Task M9_S3_Installation_QuenchTrayPanels::AutoPlacedQuenchTray() {
     co_await Wait(2000);
     for (const Ref<Object>& panel : sim->AutoPlacedQuenchPanel) BringIn(panel, Y, kDeckHeight);
     co_await ChimeAfter(2000);
+    // These panels are down, so their slings are taken off them.
+    Hide(sim->QuenchPanelSlings);
     CompleteInternalStep();
 }
 
 Task M9_S3_Installation_QuenchTrayPanels::AutoPlacedQuenchPanel() {
     BringIn(sim->AutoPlacedQuenchPanelMod9, Y, kDeckHeight);
     co_await ChimeAfter(3000);
-    // Every panel is down, so the slings are taken off them.
-    Hide(sim->QuenchPanelSlings);
+    Hide(sim->MiddlePanelSling);
     CompleteInternalStep();
 }
 
