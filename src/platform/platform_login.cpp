@@ -43,7 +43,7 @@ void Platform::Login(const std::string& username, const std::string& password) {
 }
 
 void Platform::OnLoginDone(const s_ResponseStructure& answer) {
-    const AnswerRecord user = AnswerRecord::Of(answer);
+    const AnswerRecord user = AnswerRecord::Of(answer, "password login", "userName");
     if (user.userName) {
         userName = *user.userName;
         if (user.roles == "trainee" || user.roles == "trainer") SetRoles(*user.roles);
@@ -58,7 +58,7 @@ void Platform::GetPlayerInformationFromToken(const std::string& token) {
 }
 
 void Platform::TokenCheckComplete(const s_ResponseStructure& answer) {
-    const AnswerRecord user = AnswerRecord::Of(answer, "user");
+    const AnswerRecord user = AnswerRecord::Of(answer, "token check", "userName", "user");
     if (!user.userName) {
         ForgetToken();
         apiToken.clear();
@@ -85,7 +85,7 @@ void Platform::SendOTP(const std::string& username, const std::string& otp) {
 }
 
 void Platform::OtpComplete(const s_ResponseStructure& answer) {
-    const AnswerRecord device = AnswerRecord::Of(answer);
+    const AnswerRecord device = AnswerRecord::Of(answer, "device registration", "deviceId");
     if (device.roles) SetRoles(*device.roles);
     OnOtpRequestComplete(device.deviceId);
 }
@@ -95,7 +95,7 @@ void Platform::RequestPincodeLogin(const std::string& pincode) {
 }
 
 void Platform::PincodeLoginDone(const s_ResponseStructure& answer) {
-    const Answer token = AnswerRecord::Of(answer).token;
+    const Answer token = AnswerRecord::Of(answer, "PIN login", "token").token;
     OnPincodeRequestComplete(token);
     if (!token) return;
     // A damaged key file or a folder that cannot be written to: this run stays logged in.
