@@ -8,6 +8,7 @@ namespace varnel {
 namespace {
 
 constexpr const char* kTokenKey = "token";
+constexpr int64_t kFirstServerError = 500;
 constexpr LocalStorage localStorage;
 
 // A store that cannot be written must not keep the menu waiting for its event.
@@ -67,6 +68,18 @@ void Platform::TokenCheckComplete(const s_ResponseStructure& answer) {
     userName = *user.userName;
     SetRoles(user.roles.value_or(""));
     OnTokenDataReceived();
+}
+
+void Platform::GetPlayerInformationFromStoredToken() {
+    Send(braskApi->SetupGetUserLogin(apiToken), &Platform::StoredTokenCheckComplete);
+}
+
+// A platform that cannot be reached, or fails in itself, has not refused the stored token, and the
+// next start asks it again.
+void Platform::StoredTokenCheckComplete(const s_ResponseStructure& answer) {
+    if (answer.code != 0 && answer.code < kFirstServerError) return TokenCheckComplete(answer);
+    apiToken.clear();
+    OnTokenCheckFailed();
 }
 
 void Platform::ValidateDevice(const std::string& username) {

@@ -137,11 +137,12 @@ TEST_F(Login, ADeviceIsRegisteredOnceAndItsTokenOpensLaterRuns) {
     EXPECT_EQ(Platform::Instance->userName, kTrainee.user);
     EXPECT_EQ(Role(), e_UserRole::trainee);
 
-    const size_t asked = platform.requests().size();
     Start();
-    EXPECT_TRUE(Shows(simList));
+    user().WaitForScreen(simList);
+    EXPECT_EQ(platform.requests().back().method, "GET");
+    EXPECT_EQ(Platform::Instance->userName, kTrainee.user);
+    EXPECT_EQ(Role(), e_UserRole::trainee);
     OpenTab("Multiplayer", joinSession);
-    EXPECT_EQ(platform.requests().size(), asked);
 
     settings.platform.requiresPIN = true;
     Start();
@@ -155,6 +156,34 @@ TEST_F(Login, ADeviceIsRegisteredOnceAndItsTokenOpensLaterRuns) {
     Start();
     EXPECT_TRUE(Shows(loginDevicePanel));
     user().LogIn({.user = kTrainee.user, .pin = kTrainee.pin});
+}
+
+// The platform tells whose a remembered login is, so that the trainer can open a session at once.
+// A token that it refuses is forgotten; one that it could not check is kept for the next start.
+TEST_F(Login, ARememberedDeviceLoginLearnsWhoseItIs) {
+    GoToPinScreen();
+    TypeAtDesk(kTrainer.pin + '\n');
+    user().WaitForScreen(simList);
+
+    Start();
+    user().WaitForScreen(simList);
+    EXPECT_EQ(Role(), e_UserRole::trainer);
+    OpenTab("Multiplayer", simList);
+    OpenTab("Profile", profile);
+    EXPECT_THAT(Texts(), Contains(kTrainer.user));
+
+    for (const int status : {503, 401}) {
+        SCOPED_TRACE(status);
+        platform.Misbehave("GET", {{status, ""}});
+        Start();
+        user().WaitUntil("the login", [] { return !Shows(loading); });
+        EXPECT_TRUE(Shows(loginDevicePanel));
+        EXPECT_TRUE(ShowsError());
+        EXPECT_THAT(Texts(), Contains(HasSubstr("could not be checked")));
+        EXPECT_EQ(Role(), e_UserRole::None);
+        EXPECT_EQ(SecurePrefs::HasKey("token"), status == 503);
+    }
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Error: ")));
 }
 
 TEST_F(Login, LogoutLeavesNothingForTheNextUser) {
@@ -315,9 +344,14 @@ TEST_F(Login, AStoredTokenThatCannotBeReadCountsAsNone) {
     EXPECT_TRUE(Shows(loginPanel));
     EXPECT_THAT(log, Contains(StartsWith("The stored login cannot be read")));
 
+    // An empty text is a stored token too, which the platform then refuses.
     SecurePrefs::SetString("token", "");
     Start();
-    EXPECT_TRUE(Shows(simList));
+    EXPECT_THAT(log, Contains("Authentication Response Received True"));
+    user().WaitUntil("the login", [] { return !Shows(loading); });
+    EXPECT_TRUE(Shows(loginPanel));
+    EXPECT_TRUE(ShowsError());
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Error: ")));
 }
 
 }  // namespace
