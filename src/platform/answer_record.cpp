@@ -37,6 +37,8 @@ std::variant<Json, std::string> Parse(const std::string& body) {
     } catch (const Json::parse_error& failure) {
         return fmt::format("is not JSON: it goes wrong at byte {} of {}", failure.byte,
                            body.size());
+    } catch (const Json::out_of_range&) {
+        return std::string("holds a number too large to read");
     }
 }
 

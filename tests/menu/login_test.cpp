@@ -293,6 +293,7 @@ TEST_F(Login, AnAnswerOf200ThatCannotBeReadSaysWhatIsWrongWithIt) {
         {"POST", R"(["s3cret"])", "PIN login is not a JSON object"},
         {"POST", std::string(deep, '[') + std::string(deep, ']'), "PIN login is nested deeper"},
         {"POST", R"({"token":null})", "PIN login has no token"},
+        {"POST", R"({"token":1e999})", "PIN login holds a number too large to read"},
         {"GET", R"({"userName":"tara"})", "token check has no user record"},
         {"GET", R"({"user":{"roles":"trainer"}})", "token check has no userName"},
     };
