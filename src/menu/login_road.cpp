@@ -50,9 +50,31 @@ void MainMenuManager::SetupPlatformEvents() {
     LoginComplete();
 }
 
+// A stored token says nobody's name or role: the PIN login, where one is asked for, learns them,
+// and otherwise the platform is asked, so that a trainee is never taken for the trainer.
 void MainMenuManager::OnAuthenticationResponseReceived(bool existing) {
     log::Info("Authentication Response Received {}", existing ? "True" : "False");
-    if (existing) return LoginComplete();
+    Platform& platform = *Platform::Instance;
+    if (!existing) return OpenLoginPanel();
+    if (platform.requiresPIN) return LoginComplete();
+    Expect(platform.OnTokenDataReceived, &MainMenuManager::OnRememberedLoginChecked);
+    expected_.push_back(
+        platform.OnTokenCheckFailed.Once(this, &MainMenuManager::OnRememberedLoginRefused));
+    platform.GetPlayerInformationFromStoredToken();
+}
+
+void MainMenuManager::OnRememberedLoginChecked() {
+    ShowUser();
+    LoginComplete();
+}
+
+void MainMenuManager::OnRememberedLoginRefused() {
+    StopExpecting();
+    OpenLoginPanel();
+    ShowError(rememberedLoginRefusedText.c_str());
+}
+
+void MainMenuManager::OpenLoginPanel() {
     const bool device = Platform::Instance->loginType == e_LoginType::Device;
     OpenScreen(device ? e_ScreenNames::loginDevicePanel : e_ScreenNames::loginPanel);
 }

@@ -80,6 +80,9 @@ private:
     void OnPincodeRequestComplete(const Platform::Answer& token);
     void PlayerInformationReceived() { KeepUntilLogout(FinishLoginActivites()); }
     void OnTokenRefused() { Refuse(e_ScreenNames::applicationPIN); }
+    void OnRememberedLoginChecked();
+    void OnRememberedLoginRefused();
+    void OpenLoginPanel();
     Task FinishLoginActivites();
     void LoginComplete();
     void OnBackPressed();
@@ -150,6 +153,9 @@ private:
     FIELD(
         std::string, tokenNotStoredText,
         "This login could not be saved on this computer, so the next start will ask for it again.");
+    FIELD(std::string, rememberedLoginRefusedText,
+          "The login saved on this computer could not be checked with the training platform. "
+          "Please log in again.");
     FIELD(std::string, trainerLeftText,
           "The trainer has left the session before the start. Pick a module to train alone, or "
           "join a new session.");

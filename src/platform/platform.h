@@ -66,6 +66,8 @@ public:
     /// These raise theirs in a later frame, unless the user has logged out by then.
     void Login(const std::string& username, const std::string& password);
     void GetPlayerInformationFromToken(const std::string& token);
+    /// The token check of the token that `CheckAuthentication` found.
+    void GetPlayerInformationFromStoredToken();
     void ValidateDevice(const std::string& username);
     void SendOTP(const std::string& username, const std::string& otp);
     void RequestPincodeLogin(const std::string& pincode);
@@ -77,6 +79,7 @@ private:
     void Send(Endpoint& endpoint, void (Platform::*handler)(const s_ResponseStructure&));
     void OnLoginDone(const s_ResponseStructure& answer);
     void TokenCheckComplete(const s_ResponseStructure& answer);
+    void StoredTokenCheckComplete(const s_ResponseStructure& answer);
     void ValidateDeviceComplete(const s_ResponseStructure& answer);
     void OtpComplete(const s_ResponseStructure& answer);
     void PincodeLoginDone(const s_ResponseStructure& answer);

@@ -8,6 +8,7 @@ namespace varnel {
 namespace {
 
 constexpr const char* kTokenKey = "token";
+constexpr int64_t kFirstServerError = 500;
 constexpr LocalStorage localStorage;
 
 // A store that cannot be written must not keep the menu waiting for its event.
@@ -43,7 +44,7 @@ void Platform::Login(const std::string& username, const std::string& password) {
 }
 
 void Platform::OnLoginDone(const s_ResponseStructure& answer) {
-    const AnswerRecord user = AnswerRecord::Of(answer);
+    const AnswerRecord user = AnswerRecord::Of(answer, "password login", "userName");
     if (user.userName) {
         userName = *user.userName;
         if (user.roles == "trainee" || user.roles == "trainer") SetRoles(*user.roles);
@@ -58,7 +59,7 @@ void Platform::GetPlayerInformationFromToken(const std::string& token) {
 }
 
 void Platform::TokenCheckComplete(const s_ResponseStructure& answer) {
-    const AnswerRecord user = AnswerRecord::Of(answer, "user");
+    const AnswerRecord user = AnswerRecord::Of(answer, "token check", "userName", "user");
     if (!user.userName) {
         ForgetToken();
         apiToken.clear();
@@ -67,6 +68,18 @@ void Platform::TokenCheckComplete(const s_ResponseStructure& answer) {
     userName = *user.userName;
     SetRoles(user.roles.value_or(""));
     OnTokenDataReceived();
+}
+
+void Platform::GetPlayerInformationFromStoredToken() {
+    Send(braskApi->SetupGetUserLogin(apiToken), &Platform::StoredTokenCheckComplete);
+}
+
+// A platform that cannot be reached, or fails in itself, has not refused the stored token, and the
+// next start asks it again.
+void Platform::StoredTokenCheckComplete(const s_ResponseStructure& answer) {
+    if (answer.code != 0 && answer.code < kFirstServerError) return TokenCheckComplete(answer);
+    apiToken.clear();
+    OnTokenCheckFailed();
 }
 
 void Platform::ValidateDevice(const std::string& username) {
@@ -85,7 +98,7 @@ void Platform::SendOTP(const std::string& username, const std::string& otp) {
 }
 
 void Platform::OtpComplete(const s_ResponseStructure& answer) {
-    const AnswerRecord device = AnswerRecord::Of(answer);
+    const AnswerRecord device = AnswerRecord::Of(answer, "device registration", "deviceId");
     if (device.roles) SetRoles(*device.roles);
     OnOtpRequestComplete(device.deviceId);
 }
@@ -95,7 +108,7 @@ void Platform::RequestPincodeLogin(const std::string& pincode) {
 }
 
 void Platform::PincodeLoginDone(const s_ResponseStructure& answer) {
-    const Answer token = AnswerRecord::Of(answer).token;
+    const Answer token = AnswerRecord::Of(answer, "PIN login", "token").token;
     OnPincodeRequestComplete(token);
     if (!token) return;
     // A damaged key file or a folder that cannot be written to: this run stays logged in.

@@ -46,13 +46,6 @@ protected:
                 {200, good.substr(0, 30)},
                 {200, "[1]"},
                 {200, R"({"user":7,"token":null})"},
-                // Values that are not texts would be read as their JSON: a user named "[1]".
-                {200, R"({"userName":[1],"token":[1],"deviceId":[1],"user":{"userName":[1]}})"},
-                {200, R"({"userName":42,"token":"x","deviceId":42,"user":{"userName":42}})"},
-                {200, R"({"userName":"x","roles":true,"token":true,"deviceId":"x",)"
-                      R"("user":{"userName":"x","roles":true}})"},
-                {200, R"({"userName":"x","token":{"a":"x"},"deviceId":{},)"
-                      R"("user":{"userName":"x","token":{}}})"},
                 {200, good + std::string(HttpRequest::kLargestAnswer, ' ')},
                 {200, R"({"userName":)" + nest + "}"}};
     }
@@ -144,11 +137,12 @@ TEST_F(Login, ADeviceIsRegisteredOnceAndItsTokenOpensLaterRuns) {
     EXPECT_EQ(Platform::Instance->userName, kTrainee.user);
     EXPECT_EQ(Role(), e_UserRole::trainee);
 
-    const size_t asked = platform.requests().size();
     Start();
-    EXPECT_TRUE(Shows(simList));
+    user().WaitForScreen(simList);
+    EXPECT_EQ(platform.requests().back().method, "GET");
+    EXPECT_EQ(Platform::Instance->userName, kTrainee.user);
+    EXPECT_EQ(Role(), e_UserRole::trainee);
     OpenTab("Multiplayer", joinSession);
-    EXPECT_EQ(platform.requests().size(), asked);
 
     settings.platform.requiresPIN = true;
     Start();
@@ -164,6 +158,34 @@ TEST_F(Login, ADeviceIsRegisteredOnceAndItsTokenOpensLaterRuns) {
     user().LogIn({.user = kTrainee.user, .pin = kTrainee.pin});
 }
 
+// The platform tells whose a remembered login is, so that the trainer can open a session at once.
+// A token that it refuses is forgotten; one that it could not check is kept for the next start.
+TEST_F(Login, ARememberedDeviceLoginLearnsWhoseItIs) {
+    GoToPinScreen();
+    TypeAtDesk(kTrainer.pin + '\n');
+    user().WaitForScreen(simList);
+
+    Start();
+    user().WaitForScreen(simList);
+    EXPECT_EQ(Role(), e_UserRole::trainer);
+    OpenTab("Multiplayer", simList);
+    OpenTab("Profile", profile);
+    EXPECT_THAT(Texts(), Contains(kTrainer.user));
+
+    for (const int status : {503, 401}) {
+        SCOPED_TRACE(status);
+        platform.Misbehave("GET", {{status, ""}});
+        Start();
+        user().WaitUntil("the login", [] { return !Shows(loading); });
+        EXPECT_TRUE(Shows(loginDevicePanel));
+        EXPECT_TRUE(ShowsError());
+        EXPECT_THAT(Texts(), Contains(HasSubstr("could not be checked")));
+        EXPECT_EQ(Role(), e_UserRole::None);
+        EXPECT_EQ(SecurePrefs::HasKey("token"), status == 503);
+    }
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Error: ")));
+}
+
 TEST_F(Login, LogoutLeavesNothingForTheNextUser) {
     Start();
     user().LogIn(kTrainer);
@@ -175,7 +197,7 @@ TEST_F(Login, LogoutLeavesNothingForTheNextUser) {
     EXPECT_FALSE(FindButton("Solo"));
     EXPECT_THAT(Texts(), Not(Contains(kTrainer.user)));
 
-    platform.Misbehave("POST", {{200, R"({"userName":"ada"})"}});
+    platform.Misbehave("POST", {{200, R"({"userName":"ada","roles":["trainer"]})"}});
     user().LogIn(kTrainee);
     EXPECT_EQ(Role(), e_UserRole::None);
     user().Pick(Simulation::Find("module-3").name);
@@ -235,6 +257,56 @@ TEST_F(Login, AUselessAnswerToAPinOrToItsTokenLeadsBack) {
     user().LogIn(kTrainer);
 }
 
+// A value of another kind counts as its JSON text: a device identifier that is a number still
+// registers the device, and a list of roles is no role word, so its holder is a trainee.
+TEST_F(Login, AnAnswerValueThatIsNotATextIsReadAsItsJson) {
+    settings.platform.deviceLogin = true;
+    Start();
+    TypeAtDesk(kTrainer.user + '\n');
+    user().WaitForScreen(otp);
+    platform.Misbehave("POST", {{200, R"({"deviceId":4711,"roles":["trainer"]})"}});
+    TypeAtDesk(kTrainer.otp + '\n');
+    user().WaitForScreen(applicationPIN);
+    EXPECT_FALSE(ShowsError());
+    EXPECT_EQ(Role(), e_UserRole::trainee);
+
+    platform.Misbehave("GET", {{200, R"({"user":{"userName":1.5,"roles":["trainer"]}})"}});
+    TypeAtDesk(kTrainer.pin + '\n');
+    user().WaitForScreen(simList);
+    EXPECT_EQ(Platform::Instance->userName, "1.5");
+    EXPECT_EQ(Role(), e_UserRole::trainee);
+}
+
+// The log tells a site what its platform got wrong, and quotes nothing of the body.
+TEST_F(Login, AnAnswerOf200ThatCannotBeReadSaysWhatIsWrongWithIt) {
+    GoToPinScreen();
+    const size_t deep = 40;
+    const struct {
+        const char* operation;
+        std::string body;
+        const char* said;
+    } cases[] = {
+        {"POST", "", "PIN login is empty"},
+        {"POST", " \r\n", "PIN login is empty"},
+        {"POST", R"({"token":"s3cret)", "PIN login is not JSON: it goes wrong at byte"},
+        {"POST", "<html>s3cret</html>", "PIN login is not JSON: it goes wrong at byte 1 of"},
+        {"POST", R"(["s3cret"])", "PIN login is not a JSON object"},
+        {"POST", std::string(deep, '[') + std::string(deep, ']'), "PIN login is nested deeper"},
+        {"POST", R"({"token":null})", "PIN login has no token"},
+        {"POST", R"({"token":1e999})", "PIN login holds a number too large to read"},
+        {"GET", R"({"userName":"tara"})", "token check has no user record"},
+        {"GET", R"({"user":{"roles":"trainer"}})", "token check has no userName"},
+    };
+    for (const auto& [operation, body, said] : cases) {
+        SCOPED_TRACE(body);
+        log.clear();
+        platform.Misbehave(operation, {{200, body}});
+        ExpectRefusal(kTrainer.pin, applicationPIN);
+        EXPECT_THAT(log, Contains(StartsWith(std::string("The platform's answer to the ") + said)));
+        EXPECT_THAT(log, Each(Not(HasSubstr("s3cret"))));
+    }
+}
+
 TEST_F(Login, APlatformThatIsDownOrSilentLeadsBackWhileFramesGoOn) {
     for (const bool listening : {false, true}) {
         const DeadPort port(listening);
@@ -273,9 +345,14 @@ TEST_F(Login, AStoredTokenThatCannotBeReadCountsAsNone) {
     EXPECT_TRUE(Shows(loginPanel));
     EXPECT_THAT(log, Contains(StartsWith("The stored login cannot be read")));
 
+    // An empty text is a stored token too, which the platform then refuses.
     SecurePrefs::SetString("token", "");
     Start();
-    EXPECT_TRUE(Shows(simList));
+    EXPECT_THAT(log, Contains("Authentication Response Received True"));
+    user().WaitUntil("the login", [] { return !Shows(loading); });
+    EXPECT_TRUE(Shows(loginPanel));
+    EXPECT_TRUE(ShowsError());
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Error: ")));
 }
 
 }  // namespace

@@ -50,4 +50,8 @@ grep -q certificate trace.jsonl || fail "the certificate was not what stopped th
 
 stop_services
 if (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then fail "the platform was not stopped"; fi
-walk device || fail "a stored token does not open the list without the platform"
+# Without the platform nobody can tell whose the stored token is: the login is asked for, and the
+# token kept for a start at which the platform answers, even one that has been started anew.
+refuses "menu asks for the User name" walk device
+start_service "${platform[@]}" --port "$port"
+walk device || fail "a stored token does not open the list once the platform answers"

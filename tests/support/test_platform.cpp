@@ -1,5 +1,7 @@
 #include "support/test_platform.h"
 
+#include <poll.h>
+
 #include <thread>
 
 #include "local_platform/service.h"
@@ -73,7 +75,13 @@ DeadPort::DeadPort(bool listening) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
         (listening && listen(socket_, 1) != 0)) {
         throw Error("There is no free port");
     }
-    url_ = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    port_ = ntohs(address.sin_port);
+    url_ = fmt::format("http://127.0.0.1:{}", port_);
+}
+
+bool DeadPort::Called() const {
+    pollfd waiting{.fd = socket_, .events = POLLIN};
+    return poll(&waiting, 1, 0) == 1;
 }
 
 DeadPort::~DeadPort() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,9 +62,13 @@ public:
     ~DeadPort();
 
     const std::string& url() const { return url_; }
+    uint16_t port() const { return port_; }
+    /// Whether a connection has come, to one that is listening.
+    bool Called() const;
 
 private:
     int socket_;
+    uint16_t port_ = 0;
     std::string url_;
 };
 

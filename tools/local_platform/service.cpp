@@ -38,6 +38,11 @@ std::string EntryOf(const Account& user) {
     return ToHex(Sha256(user.userName + '\n' + user.otp));
 }
 
+// A device keeps its token from one start to the next, so the file holds only a hash of it.
+std::string EntryOfToken(const std::string& token) {
+    return ToHex(Sha256("token\n" + token));
+}
+
 }  // namespace
 
 void Service::Mount(httplib::Server& server) {
@@ -70,9 +75,9 @@ Service::Reply Service::Login(const Request& request) {
 }
 
 Service::Reply Service::CheckToken(const Request& request) {
-    const auto holder = tokens_.find(BearerOf(request));
-    if (holder == tokens_.end()) return {};
-    return Json{{"user", RecordOf(*holder->second)}}.dump();
+    const Account* holder = HolderOf(BearerOf(request));
+    if (!holder) return {};
+    return Json{{"user", RecordOf(*holder)}}.dump();
 }
 
 Service::Reply Service::ValidateDevice(const Request& request) {
@@ -97,7 +102,9 @@ Service::Reply Service::LoginWithPin(const Request& request) {
     for (const Account& user : accounts_.users) {
         if (Registered(user, request.matches[1]) &&
             Matches(user.pin, request.get_param_value("pincode"))) {
-            return Json{{"token", IssueToken(user)}}.dump();
+            const std::string token = IssueToken(user);
+            devices_.Set(EntryOfToken(token), ToBase64(user.userName));
+            return Json{{"token", token}}.dump();
         }
     }
     return {};
@@ -105,7 +112,7 @@ Service::Reply Service::LoginWithPin(const Request& request) {
 
 Service::Reply Service::TakeEvaluation(const Request& request) {
     const std::string token = BearerOf(request);
-    if (!Matches(accounts_.apiToken, token) && !tokens_.contains(token)) return {};
+    if (!Matches(accounts_.apiToken, token) && !HolderOf(token)) return {};
     Json evaluation;
     for (const char* name : {"module", "stepId", "score", "data"}) {
         evaluation[name] = request.get_param_value(name);
@@ -122,6 +129,12 @@ const Account* Service::Find(const std::string& userName) const {
 
 bool Service::Registered(const Account& user, const std::string& deviceId) const {
     return devices_.Get(EntryOf(user)) == ToBase64(deviceId);
+}
+
+const Account* Service::HolderOf(const std::string& token) const {
+    if (const auto issued = tokens_.find(token); issued != tokens_.end()) return issued->second;
+    const std::optional<std::string> kept = devices_.Get(EntryOfToken(token));
+    return kept ? Find(FromBase64(*kept)) : nullptr;
 }
 
 std::string Service::IssueToken(const Account& user) {

@@ -14,7 +14,8 @@ namespace varnel::local_platform {
 /// What the service answers at its root, by which a second start knows the first.
 inline constexpr const char* kGreeting = "varnel-local-platform\n";
 
-/// A stand-in for a site's training platform. Its tokens last until it stops.
+/// A stand-in for a site's training platform. The tokens of a password login last until it stops;
+/// those of a device, which the device keeps, last as long as its file of devices.
 class Service {
 public:
     /// `devices` is the file in which it remembers the devices that have been registered.
@@ -37,6 +38,8 @@ private:
 
     const Account* Find(const std::string& userName) const;
     bool Registered(const Account& user, const std::string& deviceId) const;
+    /// Who was given the token; null when nobody was.
+    const Account* HolderOf(const std::string& token) const;
     std::string IssueToken(const Account& user);
 
     const Accounts accounts_;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "runtime/multiplayer/multiplayer.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "runtime/ui/plain_name.h"
 
 namespace varnel {
 namespace {
@@ -53,10 +54,8 @@ void NetAvatarRenderPolicy::OnUpdate() {
 
 // Brackets are kept for the role, which only the room says, so that no name can claim one.
 void NetAvatarRenderPolicy::UpdateUserNameRPC(const NetCall& call) {
-    std::string name = call.Get<std::string>(0);
-    std::erase_if(name, [](char letter) { return letter == '(' || letter == ')'; });
     userNameText->text =
-        PrintableLine(name, kLongestShownName) + (IsTrainers() ? " (Trainer)" : "");
+        PlainName(call.Get<std::string>(0), kLongestShownName) + (IsTrainers() ? " (Trainer)" : "");
 }
 
 // Anybody can claim the role, so it counts only for the one who has opened the room.

@@ -1,12 +1,11 @@
 #include "runtime/core/settings.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "runtime/core/node.h"
 #include "runtime/io/cipher.h"
+#include "runtime/io/http.h"
 
 namespace varnel {
 namespace {
@@ -42,27 +41,9 @@ std::string ReadUrl(const Node& node) {
     return url;
 }
 
-// The host of an address, without its user, its port and the brackets of an IPv6 address.
-std::string_view HostOf(std::string_view url) {
-    url.remove_prefix(url.find("://") + 3);
-    url = url.substr(0, url.find_first_of("/?#"));
-    if (const size_t user = url.rfind('@'); user != url.npos) url.remove_prefix(user + 1);
-    if (url.starts_with('[')) return url.substr(1, url.find(']') - 1);
-    return url.substr(0, url.find(':'));
-}
-
-bool IsLoopback(std::string_view host) {
-    const std::string name(host);
-    in_addr v4{};
-    in6_addr v6{};
-    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    if (inet_pton(AF_INET6, name.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
-    return name == "localhost";
-}
-
 // Passwords, PINs and tokens would cross the network in the clear.
 void RefusePlainHttp(const Node& url, const std::string& text) {
-    if (!text.starts_with("http://") || IsLoopback(HostOf(text))) return;
+    if (!text.starts_with("http://") || IsThisComputer(text)) return;
     url.Fail(
         "platform.baseUrl: http:// would send passwords, PINs and tokens to '{}' "
         "unencrypted; use https://, or set platform.allowPlainHttp: true if the site's "

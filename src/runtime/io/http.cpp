@@ -1,6 +1,8 @@
 #include "runtime/io/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <strings.h>
 
 #include "runtime/core/error.h"
 
@@ -47,6 +49,29 @@ std::string EncodeForm(const HttpFields& form) {
     return body;
 }
 
+std::string HostOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* host = nullptr;
+    std::string name;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        name = host;
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    if (name.starts_with('[') && name.ends_with(']')) return name.substr(1, name.size() - 2);
+    return name;
+}
+
+bool IsThisComputer(const std::string& url) {
+    const std::string host = HostOf(url);
+    in_addr v4{};
+    in6_addr v6{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    if (inet_pton(AF_INET6, host.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+    return strcasecmp(host.c_str(), "localhost") == 0;
+}
+
 struct HttpRequest::Transfer {
     ~Transfer() {
         curl_multi_remove_handle(multi, easy);
@@ -73,9 +98,7 @@ HttpRequest::HttpRequest(const std::string& method, const std::string& url, cons
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &answer_.body);
     // A site's proxy cannot reach a service on this computer, and must not see its passwords.
-    if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    }
+    if (IsThisComputer(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (method != "GET") {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());

@@ -17,6 +17,12 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 std::string EncodeUriComponent(std::string_view text);
 std::string EncodeForm(const HttpFields& form);
 
+/// The host that a request to an address reaches, read as the request reads it, without the
+/// brackets of an IPv6 address; empty when the address cannot be read.
+std::string HostOf(const std::string& url);
+/// Whether an address is this computer's own: any 127.x.x.x, ::1 or localhost.
+bool IsThisComputer(const std::string& url);
+
 /// What a request came to.
 struct HttpAnswer {
     /// The status, or zero when no whole answer arrived.

@@ -1,7 +1,5 @@
 #include "runtime/ui/text.h"
 
-#include <bit>
-
 namespace varnel {
 namespace {
 
@@ -9,31 +7,6 @@ constexpr float kLineHeight = 1.3F;
 // From the middle of a line down to its baseline: half the height of a capital.
 constexpr float kBaselineDrop = 0.36F;
 constexpr float kSmallestShare = 0.3F;
-
-constexpr char32_t kNoLetter = 0xFFFFFFFF;
-
-// Strictly: an overlong form, a surrogate or a stray byte is no letter, and only its first byte
-// is taken off.
-char32_t TakeStrictLetter(std::string_view& text) {
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto length = static_cast<size_t>(std::max(std::countl_one(first), 1));
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t letter = length == 1 ? first : first & (0x7F >> length);
-    bool whole = first < 0x80 || (length >= 2 && length <= 4 && length <= text.size());
-    for (size_t i = 1; whole && i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        whole = (next & 0xC0) == 0x80;
-        letter = letter << 6 | (next & 0x3F);
-    }
-    whole = whole && letter >= kLeast[length] && letter <= 0x10FFFF &&
-            (letter < 0xD800 || letter > 0xDFFF);
-    text.remove_prefix(whole ? length : 1);
-    return whole ? letter : kNoLetter;
-}
-
-bool IsControl(char32_t letter) {
-    return letter < 0x20 || (letter >= 0x7F && letter < 0xA0);
-}
 
 }  // namespace
 
@@ -49,20 +22,6 @@ size_t BytesOfLetters(std::string_view text, size_t letters) {
     std::string_view rest = text;
     for (; letters > 0 && !rest.empty(); --letters) TakeLetter(rest);
     return text.size() - rest.size();
-}
-
-std::string PrintableLine(std::string_view text, size_t letters) {
-    std::string line;
-    size_t kept = 0;
-    while (!text.empty() && kept < letters) {
-        const std::string_view rest = text;
-        const char32_t letter = TakeStrictLetter(text);
-        if (letter == kNoLetter || IsControl(letter) || (letter == ' ' && line.empty())) continue;
-        line.append(rest.substr(0, rest.size() - text.size()));
-        ++kept;
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
 }
 
 void Text::Validate() {

@@ -17,9 +17,6 @@ constexpr const char* EnumNames(Align) {
 /// The letters of a UTF-8 text, and the bytes that the first so many of them take.
 size_t CountLetters(std::string_view text);
 size_t BytesOfLetters(std::string_view text, size_t letters);
-/// A text from elsewhere made fit for one line: bytes that are not UTF-8 and control characters
-/// left out, spaces trimmed at both ends, and at most so many letters kept.
-std::string PrintableLine(std::string_view text, size_t letters);
 
 /// Text that wraps within a box, and shrinks when it would not fit.
 class Text : public Graphic {

@@ -105,10 +105,12 @@ TEST_F(BottomBasket, AClumsyTraineeLeavesItBoltedOnACleanOutlet) {
         EXPECT_FALSE(glow->pulsing());
 }
 
-TEST_F(BottomBasket, InASessionOnlyATraineeHasNoStartButtonAndStandsAtTheWork) {
+// One whose role is still unknown is no trainer: they neither start the run nor take the
+// trainer's place.
+TEST_F(BottomBasket, InASessionOnlyTheTrainerHasAStartButtonAndTheTrainersPlace) {
     auto& platform = Make("{StandInMenu: {}, Platform: {menuManager: .}}").Get<Platform>();
     for (const e_UserRole role : {e_UserRole::None, e_UserRole::trainer, e_UserRole::trainee}) {
-        const bool trainee = role == e_UserRole::trainee;
+        const bool trainee = role != e_UserRole::trainer;
         platform.userRole.Set(role);
         platform.multiplayerEnabled = false;
         simulator.LoadScene("reactor");

@@ -1,4 +1,5 @@
 #include "engine/context/varnel_reactor_sim.h"
+#include "engine/step_script_base.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "support/module_test.h"
 
@@ -84,9 +85,10 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
     EXPECT_EQ(Logged("StepComplete"), steps) << "the second panel does not cut the outro short";
 }
 
-// However far the beams took the user, the panels are laid from where they can see both, and no
-// anchor of the module turns them round.
-TEST_F(Module11, TheOuterPanelsAreLaidFacingThemAndNoAnchorTurnsTheUserRound) {
+// The outer panels are offered where the beams have left the user: the step moves nobody. From the
+// anchor that the third beam brings them to, whichever beam is still to be set, they set it with a
+// step at most, and see both panels and their seats ahead of them.
+TEST_F(Module11, WhicheverBeamIsLastThePanelsAreInViewOfTheAnchorThatTheUserStandsAt) {
     PlayInto("module-11", kPlacingBeams, 2.6);
     const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
     for (size_t i = 1; i < sim.spawn_points.size(); ++i) {
@@ -95,17 +97,38 @@ TEST_F(Module11, TheOuterPanelsAreLaidFacingThemAndNoAnchorTurnsTheUserRound) {
                   90)
             << i;
     }
-    for (size_t beam = 0; beam < 4; ++beam)
-        Place(sim.main_beams_interactables[beam], sim.beam_snapzones[beam]);
-    Wait(1.5);
-    const Object& head = *TrackedRig::Local()->head;
+    const Object& anchor = *sim.spawn_points.at(2);
     for (size_t i : {0, 1}) {
         for (const Object* thing :
              {&sim.csg_panels_intractables[i]->object(), &sim.csg_panels_snapzones[i]->object()}) {
-            const vec3 toward = thing->position() - head.position();
-            EXPECT_LT(AngleBetween(Flat(head.forward()), Flat(toward)), 45) << thing->name();
-            EXPECT_LT(glm::length(toward), 3) << thing->name();
+            const vec3 toward = thing->position() - anchor.position();
+            EXPECT_LT(AngleBetween(Flat(anchor.forward()), Flat(toward)), 45) << thing->name();
+            EXPECT_LT(glm::length(Flat(toward)), 2.5) << thing->name();
         }
+    }
+
+    for (size_t last = 0; last < 4; ++last) {
+        SCOPED_TRACE(last);
+        log.clear();
+        PlayInto("module-11", kPlacingBeams, 2.6);
+        const auto& context = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+        const Object& rig = *TrackedRig::Local()->origin;
+        std::optional<Pose> beamsSet;
+        const Owner listener;
+        StepScriptBase::InternalStepEntered.Add(&listener, [&](const StepScriptBase&, int) {
+            if (!beamsSet) beamsSet = rig.pose();
+        });
+        for (size_t beam = 0; beam < 4; ++beam) {
+            if (beam != last)
+                Place(context.main_beams_interactables[beam], context.beam_snapzones[beam]);
+        }
+        Place(context.main_beams_interactables[last], context.beam_snapzones[last]);
+        ASSERT_TRUE(beamsSet);
+        EXPECT_EQ(Logged("StepComplete"), 2) << "the panels are offered";
+        EXPECT_THAT(rig.position(), IsNear(beamsSet->position, 1e-4));
+        EXPECT_LT(AngleBetween(rig.forward(), beamsSet->forward()), 0.1);
+        const vec3 stand = TrackedRig::Local()->feet() - context.spawn_points.at(2)->position();
+        EXPECT_LT(glm::length(Flat(stand)), 0.7);
     }
 }
 

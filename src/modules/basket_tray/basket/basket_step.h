@@ -9,9 +9,9 @@ namespace varnel {
 /// What the steps of the bottom basket that is fitted by hand have in common.
 class BasketStep : public BasketTrayStep {
 protected:
-    /// In a session, whoever is not known to be a trainee counts as the trainer.
+    /// In a session, only a trainer leads: one whose role the platform has not told is a trainee.
     static bool Leads() {
-        return InSession() && Platform::Instance->userRole.Get() != e_UserRole::trainee;
+        return InSession() && Platform::Instance->userRole.Get() == e_UserRole::trainer;
     }
 
     ModulePanelHandler& panel() const { return *sim->PersistentMenu->modulePanelHandler; }

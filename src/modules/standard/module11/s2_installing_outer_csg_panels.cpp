@@ -16,13 +16,6 @@ class M11_S2_Installing_Outer_CSG_Panels final : public Module11Step {
         return {sim->csg_panels_intractables.at(first), sim->csg_panels_intractables.at(first + 1)};
     }
 
-    // The last beam may have taken the user to the wall on either side, looking down at it. From
-    // where the third beam brought them, both outer panels and their seats are in view.
-    void OnEnter() override {
-        Module11Step::OnEnter();
-        Teleport(sim->spawn_points.at(2));
-    }
-
     void OnInternalStepComplete(InternalStepsHandler&, CompleteStepArgs args) override {
         if (Is(args, InternalStep::installing_outer_CSG_panels)) StopEffectsLoop();
     }
