@@ -1,5 +1,7 @@
 #include "relay/relay.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "runtime/core/log.h"
@@ -53,6 +55,8 @@ void Relay::Handle(const Transport::News& news) {
 }
 
 void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
+    // No client of ours sends one, and a reliable one would stop all that follows it.
+    if (bytes.size() > wire::kMostMessageBytes) return Drop(peer, wire::Failure::TooMuchTraffic);
     std::optional<wire::Packet> packet = wire::Decode(bytes);
     if (packet && !IsReliable(packet->message)) {
         if (!client.unreliable.Spend(now_)) return;
@@ -147,11 +151,19 @@ void Relay::Sweep() {
         if (!client.inLobby && now_ - client.since > limits_.greeting) silent.push_back(peer);
     }
     for (const Peer peer : slow) Drop(peer, wire::Failure::TooMuchTraffic);
+    // Such a peer is heard no more, so it would not confirm a goodbye.
+    for (const Peer peer : transport_.HoldingTooMuch()) {
+        log::Warning("Client {} has sent more than is held for one, and is cut off", peer);
+        Forget(peer);
+        transport_.Cut(peer, static_cast<uint32_t>(wire::Failure::TooMuchTraffic));
+    }
     // Whoever cannot even ask for the lobby would not hear why; the slot is freed at once.
     for (const Peer peer : silent) {
         Forget(peer);
         transport_.Cut(peer, static_cast<uint32_t>(wire::Failure::ConnectionLost));
     }
+    // What those who have gone held is scattered in small blocks, which the allocator would keep.
+    if (clients_.size() < std::exchange(clientsAtLastSweep_, clients_.size())) malloc_trim(0);
 }
 
 }  // namespace varnel::relay

@@ -78,6 +78,7 @@ private:
     std::map<uint32_t, Allowance> guesses_;
     double now_ = 0;
     double nextSweep_ = 0;
+    size_t clientsAtLastSweep_ = 0;
 };
 
 }  // namespace varnel::relay
