@@ -66,7 +66,9 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
     if (!packet) return;
 
     if (client.participant != kNobody) {
-        rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
+        const auto refusal =
+            rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
+        if (refusal) Drop(peer, *refusal);
     } else if (std::holds_alternative<wire::Lobby>(packet->message)) {
         if (std::exchange(client.inLobby, true)) return;
         client.since = now_;
@@ -78,26 +80,41 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
 }
 
 void Relay::Enter(Peer peer, Client& client, const wire::Enter& enter) {
-    Allowance& guesses =
-        guesses_.try_emplace(transport_.AddressOf(peer), limits_.guesses).first->second;
+    const uint32_t address = transport_.AddressOf(peer);
+    Allowance& guesses = guesses_.try_emplace(address, limits_.guesses).first->second;
     if (!guesses.Remains(now_)) return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
     // A creation that succeeds tells as much about a code as a join that fails.
-    const auto refusal = Refusal(enter);
+    const auto refusal = Refusal(enter, address);
     if (refusal || enter.create) guesses.Spend(now_);
     if (refusal) return Send(peer, {wire::Refused{*refusal}});
     client.room = enter.room;
-    Room& room = rooms_.try_emplace(enter.room, limits_.participants).first->second;
+    Room& room = rooms_
+                     .try_emplace(enter.room, Room::Bounds{limits_.participants, limits_.roomBytes},
+                                  std::bind_front(&Relay::Charge, this, address))
+                     .first->second;
     client.participant = room.Join(enter.role, std::bind_front(&Relay::Send, this, peer));
     log::Info("Client {} is participant {} of its room; rooms: {}", peer, client.participant,
               rooms_.size());
 }
 
-std::optional<wire::Failure> Relay::Refusal(const wire::Enter& enter) const {
+std::optional<wire::Failure> Relay::Refusal(const wire::Enter& enter, uint32_t address) const {
     const auto room = rooms_.find(enter.room);
     if (room != rooms_.end())
         return enter.create ? wire::Failure::RoomExists : room->second.Refusal();
-    if (enter.create) return std::nullopt;
-    return wire::Failure::NoSuchRoom;
+    if (!enter.create) return wire::Failure::NoSuchRoom;
+    // A new room is sure of nothing, but it should have space to begin.
+    const auto kept = keptBytes_.find(address);
+    if (kept != keptBytes_.end() && kept->second + limits_.roomBytes > limits_.addressBytes)
+        return wire::Failure::SiteFull;
+    return std::nullopt;
+}
+
+bool Relay::Charge(uint32_t address, std::ptrdiff_t bytes) {
+    size_t& kept = keptBytes_[address];
+    if (bytes > 0 && kept + static_cast<size_t>(bytes) > limits_.addressBytes) return false;
+    kept = static_cast<size_t>(static_cast<std::ptrdiff_t>(kept) + bytes);
+    if (kept == 0) keptBytes_.erase(address);
+    return true;
 }
 
 void Relay::Send(Peer peer, const wire::Packet& packet) {

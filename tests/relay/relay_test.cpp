@@ -129,6 +129,64 @@ TEST_F(RelayTest, ACentreOpensManyRoomsAtOnce) {
         EXPECT_EQ(Refusal(fmt::format("ROOM{}", room), true), std::nullopt) << room;
 }
 
+// Each of these alone, loaded by one master, would have the relay keep megabytes for latecomers.
+TEST_F(RelayTest, WhoWouldHaveARoomKeepTooMuchIsCutOffAndTold) {
+    const NetValues kilobyte(60, vec3(1.5F));
+    const std::vector<std::function<void(RelayLink&, ViewId)>> growths{
+        [&](RelayLink& master, ViewId first) {
+            for (int spawn = 1; spawn < 8; ++spawn)
+                Say(master, Spawn{"sim", false, 1, first + spawn * relay::Room::kMostViews,
+                                  relay::Room::kMostViews});
+        },
+        [&](RelayLink& master, ViewId first) {
+            for (ViewId view = first; view < first + relay::Room::kMostViews; ++view)
+                master.Send({State{view, 1, true, {kilobyte}}});
+        },
+    };
+    for (size_t i = 0; i < growths.size(); ++i) {
+        RelayLink& grower = Enter(fmt::format("GROWS{}", i), true);
+        RelayLink& guest = Enter(fmt::format("GROWS{}", i), false);
+        Say(grower, Load{"reactor"});
+        Say(grower, Spawn{"sim", false, 1, kPart, relay::Room::kMostViews});
+        growths[i](grower, kPart);
+        Until([&] { return grower.failure().has_value(); });
+        EXPECT_EQ(grower.failure(), Failure::SessionTooLarge) << i;
+        EXPECT_EQ(guest.failure(), std::nullopt) << i;
+    }
+    Say(second, Call{kRig, "StillHere"});
+    EXPECT_THAT(Take<Call>(master), SizeIs(1));
+}
+
+// Rooms of a module's size fill the address's total, until it has no space for one more; then
+// whichever of them grows beyond it goes.
+TEST_F(RelayTest, TheRoomsOfOneAddressKeepABoundedTotal) {
+    std::vector<RelayLink*> rooms;
+    std::optional<Failure> refusal;
+    while (!refusal) {
+        ASSERT_LT(rooms.size(), 60U);
+        RelayLink& master = Enter(fmt::format("FULL{}", rooms.size()), true);
+        if (const auto refused = Take<Refused>(master); !refused.empty()) {
+            refusal = refused[0].second.why;
+        } else {
+            Say(master, Load{"reactor"});
+            Say(master, Spawn{"sim", false, 1, kPart, relay::Room::kMostViews});
+            rooms.push_back(&master);
+        }
+    }
+    EXPECT_EQ(refusal, Failure::SiteFull);
+
+    const NetValues kilobyte(60, vec3(1.5F));
+    for (ViewId view = kPart; !rooms[0]->failure() && !rooms[1]->failure(); ++view) {
+        ASSERT_LT(view, kPart + relay::Room::kMostViews);
+        for (RelayLink* grower : {rooms[0], rooms[1]}) Say(*grower, State{view, 1, true, {kilobyte}});
+    }
+    EXPECT_EQ((rooms[0]->failure() ? rooms[0] : rooms[1])->failure(), Failure::SiteFull);
+
+    for (RelayLink* gone : {rooms[0], rooms[1], rooms[2]}) Disconnect(*gone);
+    Settle();
+    EXPECT_EQ(Refusal("ONEMORE", true), std::nullopt) << "what a room kept is given back";
+}
+
 // A site may let more into a room than by default.
 class LargeRoomRelayTest : public RelayTest {
 protected:

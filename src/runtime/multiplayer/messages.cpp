@@ -34,6 +34,11 @@ const char* Describe(Failure failure) {
             return "The session could not keep up with its traffic.";
         case Failure::OtherContent:
             return "The session's training is not installed here.";
+        case Failure::SessionTooLarge:
+            return "The session holds more than the session server keeps for one.";
+        case Failure::SiteFull:
+            return "The sessions from this network hold all that the session server keeps for "
+                   "one network. End one and try again.";
     }
     return "The connection to the session server was lost.";
 }
