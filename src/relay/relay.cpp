@@ -81,12 +81,19 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
 
 void Relay::Enter(Peer peer, Client& client, const wire::Enter& enter) {
     const uint32_t address = transport_.AddressOf(peer);
-    Allowance& guesses = guesses_.try_emplace(address, limits_.guesses).first->second;
-    if (!guesses.Remains(now_)) return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
-    // A creation that succeeds tells as much about a code as a join that fails.
     const auto refusal = Refusal(enter, address);
-    if (refusal || enter.create) guesses.Spend(now_);
+    // Either tells that a code is in use or not, which a guesser wants to know.
+    if (refusal == wire::Failure::NoSuchRoom || refusal == wire::Failure::RoomExists) {
+        Allowance& guesses = guesses_.try_emplace(address, limits_.guesses).first->second;
+        const bool allowed = guesses.Spend(now_);
+        if (++client.wrongCodes >= limits_.wrongCodesPerClient)
+            return Drop(peer, wire::Failure::TooManyAttempts);
+        return Send(peer, {wire::Refused{allowed ? *refusal : wire::Failure::TooManyAttempts}});
+    }
     if (refusal) return Send(peer, {wire::Refused{*refusal}});
+    Allowance& creations = creations_.try_emplace(address, limits_.creations).first->second;
+    if (enter.create && !creations.Spend(now_))
+        return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
     client.room = enter.room;
     Room& room = rooms_
                      .try_emplace(enter.room, Room::Bounds{limits_.participants, limits_.roomBytes},
@@ -159,7 +166,8 @@ void Relay::MakeRoomInLobby(uint32_t address) {
 
 void Relay::Sweep() {
     nextSweep_ = now_ + kSweepInterval;
-    std::erase_if(guesses_, [&](const auto& entry) { return entry.second.Untouched(now_); });
+    for (auto* allowances : {&guesses_, &creations_})
+        std::erase_if(*allowances, [&](const auto& entry) { return entry.second.Untouched(now_); });
     transport_.LimitHandshakes(limits_.greeting);
     std::vector<Peer> slow;
     std::vector<Peer> silent;

@@ -33,9 +33,15 @@ struct Limits {
     Rate reliable{4000, 500};
     /// Beyond this the messages are dropped.
     Rate unreliable{1000, 1000};
-    /// Attempts at a room from one address, made and refused: the code is all that guards it. Two
-    /// a headset at once, and then one every two seconds.
+    /// Wrong codes from one address, for a join or a creation: the code is all that guards a room.
+    /// Two a headset at once, and then one every two seconds. Right codes cost nothing, so that a
+    /// guesser behind a centre's router keeps none of its headsets out.
     Rate guesses{80, 0.5};
+    /// A connection that has given so many wrong codes is cut off. The simulator connects afresh
+    /// for each code that its user types.
+    int wrongCodesPerClient = 3;
+    /// Rooms created from one address.
+    Rate creations{80, 0.5};
     /// A client that has this many messages still to take is dropped.
     size_t backlog = 20'000;
 };
@@ -62,6 +68,7 @@ private:
         bool inLobby = false;
         std::string room;
         ParticipantId participant = kNobody;
+        int wrongCodes = 0;
     };
 
     void Handle(const Transport::News& news);
@@ -83,6 +90,7 @@ private:
     std::map<Peer, Client> clients_;
     std::map<std::string, Room> rooms_;
     std::map<uint32_t, Allowance> guesses_;
+    std::map<uint32_t, Allowance> creations_;
     std::map<uint32_t, size_t> keptBytes_;
     double now_ = 0;
     double nextSweep_ = 0;

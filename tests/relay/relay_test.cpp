@@ -201,12 +201,28 @@ TEST_F(LargeRoomRelayTest, RefusesOnlyBeyondItsSize) {
 // Nothing is ever forgiven, so the results do not depend on how fast the test runs.
 class StrictRelayTest : public RelayTest {
 protected:
-    StrictRelayTest() : RelayTest({.reliable{200, 0}, .unreliable{50, 0}, .guesses{5, 0}}) {}
+    StrictRelayTest()
+        : RelayTest({.reliable{200, 0}, .unreliable{50, 0}, .guesses{5, 0}, .creations{4, 0}}) {}
 };
 
-TEST_F(StrictRelayTest, GuessingIsStoppedAcrossConnectionsEvenForTheRightCode) {
-    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(Refusal("GUESS", false), Failure::NoSuchRoom);
-    EXPECT_EQ(Refusal("ROOM", false), Failure::TooManyAttempts);
+// One headset behind a centre's router guesses codes, on one connection and then on many.
+TEST_F(StrictRelayTest, AGuesserIsCutOffAndHeldBackAndTheCentreGetsInAllTheSame) {
+    RelayLink& guesser = Connect();
+    for (const std::string code : {"GUESS1", "ROOM", "GUESS2", "GUESS3"}) {
+        guesser.Send({wire::Enter{code, code == "ROOM"}});
+        Settle();
+    }
+    EXPECT_THAT(Take<Refused>(guesser), SizeIs(2));
+    EXPECT_EQ(guesser.failure(), Failure::TooManyAttempts) << "cut at its third wrong code";
+
+    for (int guess = 3; guess < 5; ++guess) EXPECT_EQ(Refusal("GUESS", false), Failure::NoSuchRoom);
+    EXPECT_EQ(Refusal("GUESS", false), Failure::TooManyAttempts);
+    EXPECT_EQ(Refusal("ROOM", true), Failure::TooManyAttempts) << "a code in use is told no more";
+
+    EXPECT_EQ(Refusal("ROOM", false), std::nullopt);
+    for (int room = 0; room < 3; ++room)
+        EXPECT_EQ(Refusal(fmt::format("NEW{}", room), true), std::nullopt) << room;
+    EXPECT_EQ(Refusal("NEW3", true), Failure::TooManyAttempts) << "creations have a rate too";
 }
 
 TEST_F(StrictRelayTest, AFloodIsCutOffAndLeavesAnotherRoomAlone) {
