@@ -22,7 +22,7 @@ double SteadySeconds() {
 
 Relay::Relay(const RelayAddress& address, Limits limits)
     : limits_(limits), transport_(address, limits.clients, limits.clientsPerAddress) {
-    transport_.LimitHandshakes(limits.greeting);
+    transport_.LimitHandshakes(limits.handshake);
 }
 
 void Relay::Serve(std::chrono::milliseconds wait) {
@@ -33,6 +33,8 @@ void Relay::Serve(std::chrono::milliseconds wait) {
         Handle(*news);
     }
     if (now_ >= nextSweep_) Sweep();
+    // At once, since a flood of connects would fill the slots within a second.
+    transport_.LimitHandshakes(limits_.handshake);
     transport_.Flush();
 }
 
@@ -168,7 +170,6 @@ void Relay::Sweep() {
     nextSweep_ = now_ + kSweepInterval;
     for (auto* allowances : {&guesses_, &creations_})
         std::erase_if(*allowances, [&](const auto& entry) { return entry.second.Untouched(now_); });
-    transport_.LimitHandshakes(limits_.greeting);
     std::vector<Peer> slow;
     std::vector<Peer> silent;
     for (const auto& [peer, client] : clients_) {

@@ -73,6 +73,39 @@ private:
     std::vector<std::unique_ptr<ENetHost, Destroy>> hosts_;
 };
 
+/// Connects that are never completed, from addresses 127.0.0.2 and up, sent at a steady rate.
+class HalfOpenFlood {
+public:
+    HalfOpenFlood(uint16_t port, double perSecond) : port_(port), perSecond_(perSecond) {}
+
+    void Send() {
+        const ENetAddress relay{.host = htonl(INADDR_LOOPBACK), .port = port_};
+        for (; static_cast<double>(sent_) < (Seconds() - start_) * perSecond_; ++sent_) {
+            if (sent_ % kEach == 0) {
+                const ENetAddress from{
+                    .host = htonl(INADDR_LOOPBACK + 2 + static_cast<uint32_t>(hosts_.size()))};
+                hosts_.emplace_back(enet_host_create(&from, kEach, 2, 0, 0));
+                if (!hosts_.back()) throw Error("Cannot bind 127.0.0.{}", 2 + hosts_.size());
+            }
+            enet_host_connect(hosts_.back().get(), &relay, 2, wire::kProtocolVersion);
+            enet_host_flush(hosts_.back().get());
+        }
+    }
+
+private:
+    static constexpr size_t kEach = 100;
+
+    struct Destroy {
+        void operator()(ENetHost* host) const { enet_host_destroy(host); }
+    };
+
+    uint16_t port_;
+    double perSecond_;
+    double start_ = Seconds();
+    size_t sent_ = 0;
+    std::vector<std::unique_ptr<ENetHost, Destroy>> hosts_;
+};
+
 /// A client of the bare network library, which sends whatever it is given, as big as it is.
 class BareClient {
 public:
@@ -196,6 +229,16 @@ TEST_F(SmallDoorsTest, HalfOpenConnectionsAreLetGoWithinSeconds) {
     const double waited = TimeToComeIn();
     RecordProperty("waited_seconds", std::to_string(waited));
     EXPECT_LT(waited, 8);
+}
+
+// Connects that keep coming, from addresses that may be forged, hold each slot for half a second,
+// so that at this rate half of the slots stay free.
+TEST_F(SmallDoorsTest, AStreamOfHalfOpenConnectionsLeavesRoomForNewcomers) {
+    HalfOpenFlood flood(address().port, 60);
+    meanwhile = [&] { flood.Send(); };
+    const double start = Seconds();
+    Until([&] { return Seconds() - start > 4; });
+    for (int newcomer = 0; newcomer < 5; ++newcomer) EXPECT_LT(TimeToComeIn(), 1) << newcomer;
 }
 
 TEST_F(SmallDoorsTest, SilentConnectionsAreLetGoWithinSeconds) {
