@@ -27,7 +27,8 @@ size_t BytesOf(const wire::State& state) {
 
 size_t BytesOf(const wire::Packet& packet) {
     size_t bytes = sizeof packet + kBlockBytes;
-    if (const auto* spawn = std::get_if<wire::Spawn>(&packet.message)) bytes += BytesOf(spawn->name);
+    if (const auto* spawn = std::get_if<wire::Spawn>(&packet.message))
+        bytes += BytesOf(spawn->name);
     if (const auto* call = std::get_if<wire::Call>(&packet.message))
         bytes += BytesOf(call->name) + BytesOf(call->arguments);
     return bytes;

@@ -178,7 +178,8 @@ TEST_F(RelayTest, TheRoomsOfOneAddressKeepABoundedTotal) {
     const NetValues kilobyte(60, vec3(1.5F));
     for (ViewId view = kPart; !rooms[0]->failure() && !rooms[1]->failure(); ++view) {
         ASSERT_LT(view, kPart + relay::Room::kMostViews);
-        for (RelayLink* grower : {rooms[0], rooms[1]}) Say(*grower, State{view, 1, true, {kilobyte}});
+        for (RelayLink* grower : {rooms[0], rooms[1]})
+            Say(*grower, State{view, 1, true, {kilobyte}});
     }
     EXPECT_EQ((rooms[0]->failure() ? rooms[0] : rooms[1])->failure(), Failure::SiteFull);
 
