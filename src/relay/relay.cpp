@@ -22,7 +22,7 @@ double SteadySeconds() {
 
 Relay::Relay(const RelayAddress& address, Limits limits)
     : limits_(limits), transport_(address, limits.clients, limits.clientsPerAddress) {
-    transport_.LimitHandshakes(limits.handshake);
+    transport_.LimitHandshakes(limits.greeting);
 }
 
 void Relay::Serve(std::chrono::milliseconds wait) {
@@ -34,7 +34,7 @@ void Relay::Serve(std::chrono::milliseconds wait) {
     }
     if (now_ >= nextSweep_) Sweep();
     // At once, since a flood of connects would fill the slots within a second.
-    transport_.LimitHandshakes(limits_.handshake);
+    transport_.LimitHandshakes(limits_.greeting);
     transport_.Flush();
 }
 

@@ -19,13 +19,9 @@ struct Limits {
     /// address with the most is let go, so that a flood from some addresses shuts out no other.
     size_t waiting = 2000;
     size_t waitingPerAddress = 64;
-    /// A client that has not asked for the lobby by then is let go. Seconds.
+    /// A client that has not asked for the lobby by then, or a connection whose handshake has not
+    /// been completed, is let go. Seconds.
     double greeting = 3;
-    /// A connection whose handshake has not been completed by then is let go, so that connects
-    /// from forged addresses hold its slots as briefly as the transport allows: the relay answers
-    /// once, and gives up when that answer would be sent again. A client whose answer is lost asks
-    /// again. Seconds.
-    double handshake = 0.5;
     /// The most participants of a room. Each message to a room goes out once to each of them.
     size_t participants = 16;
     /// What a room may keep for latecomers, about, in bytes: a module's shared parts and the rigs

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -19,6 +20,12 @@ enum Channel : enet_uint8 { kReliable, kUnreliable, kChannels };
 constexpr size_t kMostWaitingBytes = 64 << 10;
 constexpr size_t kMostWaitingMessages = 256;
 constexpr uint32_t kConnectingMs = 5000;
+// While fewer slots than this share are free, connects that have been answered but not confirmed
+// within the time that the network library waits before it answers again give way, the oldest
+// first. Connects from forged addresses are never confirmed, and would otherwise keep every slot
+// taken; a newcomer's confirmation takes a round trip.
+constexpr size_t kReservedShare = 10;
+constexpr enet_uint32 kUnconfirmedMs = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
 // A client asks after the relay this often while it hears nothing, so a silence of a few of these
 // tells that it has gone long before the connection is given up.
 constexpr uint32_t kClientPingMs = 250;
@@ -163,10 +170,27 @@ std::vector<Transport::Peer> Transport::HoldingTooMuch() const {
 void Transport::LimitHandshakes(double seconds) {
     const std::scoped_lock lock(mutex_);
     const auto ms = static_cast<uint32_t>(seconds * 1000);
+    const enet_uint32 now = enet_time_get();
+    std::vector<std::pair<enet_uint32, ENetPeer*>> answered;
+    size_t free = 0;
     for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+        free += peer.state == ENET_PEER_STATE_DISCONNECTED ? 1 : 0;
         if (peer.state < ENET_PEER_STATE_CONNECTED && peer.timeoutMaximum != ms)
             enet_peer_timeout(&peer, 0, ms / 2, ms);
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        const auto* sent = enet_list_empty(&peer.sentReliableCommands)
+                               ? nullptr
+                               : static_cast<const ENetOutgoingCommand*>(
+                                     enet_list_front(&peer.sentReliableCommands));
+        if (sent && now - sent->sentTime >= kUnconfirmedMs)
+            answered.emplace_back(now - sent->sentTime, &peer);
     }
+    const size_t reserve = host_->peerCount / kReservedShare;
+    if (free >= reserve) return;
+    const auto oldest = answered.begin() + static_cast<ptrdiff_t>(
+                                               std::min(reserve - free, answered.size()));
+    std::nth_element(answered.begin(), oldest, answered.end(), std::greater<>());
+    for (auto each = answered.begin(); each != oldest; ++each) enet_peer_reset(each->second);
 }
 
 uint16_t Transport::port() const {

@@ -55,8 +55,9 @@ public:
     void Cut(Peer peer, uint32_t word);
     /// The peers that have sent more than is held for one, whose datagrams are ignored since.
     std::vector<Peer> HoldingTooMuch() const;
-    /// Gives up a connection whose handshake has taken so long. A slot that has been freed since
-    /// the last call waits as long as the network library would until the next.
+    /// Gives up a connection whose handshake has taken so long, and, while few slots are free,
+    /// those that have taken longest. A slot that has been freed since the last call waits as long
+    /// as the network library would until the next.
     void LimitHandshakes(double seconds);
 
     uint16_t port() const;
