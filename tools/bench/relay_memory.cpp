@@ -281,7 +281,7 @@ Json MeasureGrowth(double seconds) {
     return figures;
 }
 
-/// As the reviewers had them: masters from one address.
+/// Masters from one address, as one site would have them.
 struct Growers {
     explicit Growers(const RelayAddress& relay) {
         for (int i = 0; i < kGrowingMasters; ++i) each.emplace_back(relay, i);

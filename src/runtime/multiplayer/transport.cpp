@@ -187,8 +187,8 @@ void Transport::LimitHandshakes(double seconds) {
     }
     const size_t reserve = host_->peerCount / kReservedShare;
     if (free >= reserve) return;
-    const auto oldest = answered.begin() + static_cast<ptrdiff_t>(
-                                               std::min(reserve - free, answered.size()));
+    const auto oldest =
+        answered.begin() + static_cast<ptrdiff_t>(std::min(reserve - free, answered.size()));
     std::nth_element(answered.begin(), oldest, answered.end(), std::greater<>());
     for (auto each = answered.begin(); each != oldest; ++each) enet_peer_reset(each->second);
 }
