@@ -35,10 +35,9 @@ const char* Describe(Failure failure) {
         case Failure::OtherContent:
             return "The session's training is not installed here.";
         case Failure::SessionTooLarge:
-            return "The session holds more than the session server keeps for one.";
+            return "The session holds more than the session server keeps.";
         case Failure::SiteFull:
-            return "The sessions from this network hold all that the session server keeps for "
-                   "one network. End one and try again.";
+            return "Too many sessions from this network. End one and try again.";
     }
     return "The connection to the session server was lost.";
 }
