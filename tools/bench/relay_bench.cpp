@@ -6,7 +6,6 @@
 #include "bench/bare_forwarder.h"
 #include "bench/child.h"
 #include "bench/load_worker.h"
-#include "bench/relay_memory.h"
 #include "bench/spoken_pieces.h"
 #include "bench/statistics.h"
 #include "relay/relay.h"
@@ -137,24 +136,21 @@ Json MeasureRelay(const RelayLoad& load) {
     const Outcome large = Run(speech, load.seconds, 1, load.largeRoom, 1, true);
     const double relayP99 = Quantile(many.relay.callMs, 0.99);
     const double bareP99 = Quantile(many.bare.callMs, 0.99);
-    Json figures{
-        {"participants", load.rooms * load.roomSize},
-        {"call_ms_p99", relayP99},
-        {"bare_call_ms_p99", bareP99},
-        {"added_ms_p99", relayP99 - bareP99},
-        {"added_ms_p50", Quantile(many.relay.callMs, 0.5) - Quantile(many.bare.callMs, 0.5)},
-        {"relay_cores", many.relayCores},
-        {"bare_cores", many.bareCores},
-        {"lost_calls", many.relay.callsExpected - many.relay.callsArrived},
-        {"up_kbit", many.relay.MeanUpKbit()},
-        {"voice_ms_p99", Quantile(many.relay.voiceMs, 0.99)},
-        {"large_room", load.largeRoom},
-        {"large_voice_ms_p50", Quantile(large.relay.voiceMs, 0.5)},
-        {"large_voice_ms_p99", Quantile(large.relay.voiceMs, 0.99)},
-        {"large_bare_voice_ms_p99", Quantile(large.bare.voiceMs, 0.99)},
-        {"large_relay_cores", large.relayCores}};
-    figures.update(MeasureRelayMemory(load.seconds));
-    return figures;
+    return {{"participants", load.rooms * load.roomSize},
+            {"call_ms_p99", relayP99},
+            {"bare_call_ms_p99", bareP99},
+            {"added_ms_p99", relayP99 - bareP99},
+            {"added_ms_p50", Quantile(many.relay.callMs, 0.5) - Quantile(many.bare.callMs, 0.5)},
+            {"relay_cores", many.relayCores},
+            {"bare_cores", many.bareCores},
+            {"lost_calls", many.relay.callsExpected - many.relay.callsArrived},
+            {"up_kbit", many.relay.MeanUpKbit()},
+            {"voice_ms_p99", Quantile(many.relay.voiceMs, 0.99)},
+            {"large_room", load.largeRoom},
+            {"large_voice_ms_p50", Quantile(large.relay.voiceMs, 0.5)},
+            {"large_voice_ms_p99", Quantile(large.relay.voiceMs, 0.99)},
+            {"large_bare_voice_ms_p99", Quantile(large.bare.voiceMs, 0.99)},
+            {"large_relay_cores", large.relayCores}};
 }
 
 }  // namespace varnel::bench
