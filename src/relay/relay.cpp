@@ -1,5 +1,7 @@
 #include "relay/relay.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "runtime/core/log.h"
@@ -31,6 +33,8 @@ void Relay::Serve(std::chrono::milliseconds wait) {
         Handle(*news);
     }
     if (now_ >= nextSweep_) Sweep();
+    // At once, since a flood of connects would fill the slots within a second.
+    transport_.LimitHandshakes(limits_.greeting);
     transport_.Flush();
 }
 
@@ -53,6 +57,8 @@ void Relay::Handle(const Transport::News& news) {
 }
 
 void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
+    // No client of ours sends one, and a reliable one would stop all that follows it.
+    if (bytes.size() > wire::kMostMessageBytes) return Drop(peer, wire::Failure::TooMuchTraffic);
     std::optional<wire::Packet> packet = wire::Decode(bytes);
     if (packet && !IsReliable(packet->message)) {
         if (!client.unreliable.Spend(now_)) return;
@@ -62,7 +68,9 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
     if (!packet) return;
 
     if (client.participant != kNobody) {
-        rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
+        const auto refusal =
+            rooms_.at(client.room).Receive(client.participant, std::move(packet->message));
+        if (refusal) Drop(peer, *refusal);
     } else if (std::holds_alternative<wire::Lobby>(packet->message)) {
         if (std::exchange(client.inLobby, true)) return;
         client.since = now_;
@@ -74,26 +82,48 @@ void Relay::Receive(Peer peer, Client& client, std::string_view bytes) {
 }
 
 void Relay::Enter(Peer peer, Client& client, const wire::Enter& enter) {
-    Allowance& guesses =
-        guesses_.try_emplace(transport_.AddressOf(peer), limits_.guesses).first->second;
-    if (!guesses.Remains(now_)) return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
-    // A creation that succeeds tells as much about a code as a join that fails.
-    const auto refusal = Refusal(enter);
-    if (refusal || enter.create) guesses.Spend(now_);
+    const uint32_t address = transport_.AddressOf(peer);
+    const auto refusal = Refusal(enter, address);
+    // Either tells that a code is in use or not, which a guesser wants to know.
+    if (refusal == wire::Failure::NoSuchRoom || refusal == wire::Failure::RoomExists) {
+        Allowance& guesses = guesses_.try_emplace(address, limits_.guesses).first->second;
+        const bool allowed = guesses.Spend(now_);
+        if (++client.wrongCodes >= limits_.wrongCodesPerClient)
+            return Drop(peer, wire::Failure::TooManyAttempts);
+        return Send(peer, {wire::Refused{allowed ? *refusal : wire::Failure::TooManyAttempts}});
+    }
     if (refusal) return Send(peer, {wire::Refused{*refusal}});
+    Allowance& creations = creations_.try_emplace(address, limits_.creations).first->second;
+    if (enter.create && !creations.Spend(now_))
+        return Send(peer, {wire::Refused{wire::Failure::TooManyAttempts}});
     client.room = enter.room;
-    Room& room = rooms_.try_emplace(enter.room, limits_.participants).first->second;
+    Room& room = rooms_
+                     .try_emplace(enter.room, Room::Bounds{limits_.participants, limits_.roomBytes},
+                                  std::bind_front(&Relay::Charge, this, address))
+                     .first->second;
     client.participant = room.Join(enter.role, std::bind_front(&Relay::Send, this, peer));
     log::Info("Client {} is participant {} of its room; rooms: {}", peer, client.participant,
               rooms_.size());
 }
 
-std::optional<wire::Failure> Relay::Refusal(const wire::Enter& enter) const {
+std::optional<wire::Failure> Relay::Refusal(const wire::Enter& enter, uint32_t address) const {
     const auto room = rooms_.find(enter.room);
     if (room != rooms_.end())
         return enter.create ? wire::Failure::RoomExists : room->second.Refusal();
-    if (enter.create) return std::nullopt;
-    return wire::Failure::NoSuchRoom;
+    if (!enter.create) return wire::Failure::NoSuchRoom;
+    // A new room is sure of nothing, but it should have space to begin.
+    const auto kept = keptBytes_.find(address);
+    if (kept != keptBytes_.end() && kept->second + limits_.roomBytes > limits_.addressBytes)
+        return wire::Failure::SiteFull;
+    return std::nullopt;
+}
+
+bool Relay::Charge(uint32_t address, std::ptrdiff_t bytes) {
+    size_t& kept = keptBytes_[address];
+    if (bytes > 0 && kept + static_cast<size_t>(bytes) > limits_.addressBytes) return false;
+    kept = static_cast<size_t>(static_cast<std::ptrdiff_t>(kept) + bytes);
+    if (kept == 0) keptBytes_.erase(address);
+    return true;
 }
 
 void Relay::Send(Peer peer, const wire::Packet& packet) {
@@ -138,8 +168,8 @@ void Relay::MakeRoomInLobby(uint32_t address) {
 
 void Relay::Sweep() {
     nextSweep_ = now_ + kSweepInterval;
-    std::erase_if(guesses_, [&](const auto& entry) { return entry.second.Untouched(now_); });
-    transport_.LimitHandshakes(limits_.greeting);
+    for (auto* allowances : {&guesses_, &creations_})
+        std::erase_if(*allowances, [&](const auto& entry) { return entry.second.Untouched(now_); });
     std::vector<Peer> slow;
     std::vector<Peer> silent;
     for (const auto& [peer, client] : clients_) {
@@ -147,11 +177,19 @@ void Relay::Sweep() {
         if (!client.inLobby && now_ - client.since > limits_.greeting) silent.push_back(peer);
     }
     for (const Peer peer : slow) Drop(peer, wire::Failure::TooMuchTraffic);
+    // Such a peer is heard no more, so it would not confirm a goodbye.
+    for (const Peer peer : transport_.HoldingTooMuch()) {
+        log::Warning("Client {} has sent more than is held for one, and is cut off", peer);
+        Forget(peer);
+        transport_.Cut(peer, static_cast<uint32_t>(wire::Failure::TooMuchTraffic));
+    }
     // Whoever cannot even ask for the lobby would not hear why; the slot is freed at once.
     for (const Peer peer : silent) {
         Forget(peer);
         transport_.Cut(peer, static_cast<uint32_t>(wire::Failure::ConnectionLost));
     }
+    // What those who have gone held is scattered in small blocks, which the allocator would keep.
+    if (clients_.size() < std::exchange(clientsAtLastSweep_, clients_.size())) malloc_trim(0);
 }
 
 }  // namespace varnel::relay

@@ -24,13 +24,24 @@ struct Limits {
     double greeting = 3;
     /// The most participants of a room. Each message to a room goes out once to each of them.
     size_t participants = 16;
+    /// What a room may keep for latecomers, about, in bytes: a module's shared parts and the rigs
+    /// of a full room come to some tens of kilobytes.
+    size_t roomBytes = 256 << 10;
+    /// What the rooms that one address has created may keep in all.
+    size_t addressBytes = 4 << 20;
     /// Beyond this a client is dropped, since a reliable message cannot be left out.
     Rate reliable{4000, 500};
     /// Beyond this the messages are dropped.
     Rate unreliable{1000, 1000};
-    /// Attempts at a room from one address, made and refused: the code is all that guards it. Two
-    /// a headset at once, and then one every two seconds.
+    /// Wrong codes from one address, for a join or a creation: the code is all that guards a room.
+    /// Two a headset at once, and then one every two seconds. Right codes cost nothing, so that a
+    /// guesser behind a centre's router keeps none of its headsets out.
     Rate guesses{80, 0.5};
+    /// A connection that has given so many wrong codes is cut off. The simulator connects afresh
+    /// for each code that its user types.
+    int wrongCodesPerClient = 3;
+    /// Rooms created from one address.
+    Rate creations{80, 0.5};
     /// A client that has this many messages still to take is dropped.
     size_t backlog = 20'000;
 };
@@ -57,12 +68,15 @@ private:
         bool inLobby = false;
         std::string room;
         ParticipantId participant = kNobody;
+        int wrongCodes = 0;
     };
 
     void Handle(const Transport::News& news);
     void Receive(Peer peer, Client& client, std::string_view bytes);
     void Enter(Peer peer, Client& client, const wire::Enter& enter);
-    std::optional<wire::Failure> Refusal(const wire::Enter& enter) const;
+    std::optional<wire::Failure> Refusal(const wire::Enter& enter, uint32_t address) const;
+    /// Charges the rooms of an address with so many bytes more, if it may keep them.
+    bool Charge(uint32_t address, std::ptrdiff_t bytes);
     void Send(Peer peer, const wire::Packet& packet);
     void Drop(Peer peer, wire::Failure why);
     void Forget(Peer peer);
@@ -76,8 +90,11 @@ private:
     std::map<Peer, Client> clients_;
     std::map<std::string, Room> rooms_;
     std::map<uint32_t, Allowance> guesses_;
+    std::map<uint32_t, Allowance> creations_;
+    std::map<uint32_t, size_t> keptBytes_;
     double now_ = 0;
     double nextSweep_ = 0;
+    size_t clientsAtLastSweep_ = 0;
 };
 
 }  // namespace varnel::relay

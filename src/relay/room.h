@@ -20,16 +20,28 @@ public:
 
     /// Takes a packet to one participant.
     using Deliver = std::function<void(const wire::Packet&)>;
+    /// Whether the room may keep so many bytes more, or be charged so many less, in the total of
+    /// whoever created it.
+    using Charge = std::function<bool(std::ptrdiff_t bytes)>;
 
-    explicit Room(size_t mostParticipants) : mostParticipants_(mostParticipants) {}
+    /// What the room may keep for latecomers: its views, their settled states and its history.
+    struct Bounds {
+        size_t participants = 16;
+        size_t keptBytes = 256 << 10;
+    };
+
+    explicit Room(Bounds bounds, Charge charge = {});
 
     /// Why nobody more can join, if so.
     std::optional<wire::Failure> Refusal() const;
     /// The first to join is the master.
     ParticipantId Join(int32_t role, Deliver deliver);
     void Leave(ParticipantId participant);
-    void Receive(ParticipantId sender, wire::Message message);
+    /// Why the sender must go, if so: what they would have the room keep is beyond its bounds.
+    std::optional<wire::Failure> Receive(ParticipantId sender, wire::Message message);
     bool empty() const { return members_.empty(); }
+    /// Roughly the memory that the room keeps for latecomers.
+    size_t keptBytes() const { return kept_; }
 
 private:
     static constexpr ParticipantId kMaster = 1;
@@ -51,21 +63,31 @@ private:
         std::optional<wire::State> settled;
     };
 
-    void Handle(ParticipantId sender, wire::Load& load);
-    void Handle(ParticipantId sender, wire::Spawn& spawn);
-    void Handle(ParticipantId sender, wire::Call& call);
-    void Handle(ParticipantId sender, wire::Keep& keep);
-    void Handle(ParticipantId sender, wire::State& state);
-    void Handle(ParticipantId sender, wire::Voice& voice) { ToOthers({voice, sender}); }
+    using Verdict = std::optional<wire::Failure>;
+
+    Verdict Handle(ParticipantId sender, wire::Load& load);
+    Verdict Handle(ParticipantId sender, wire::Spawn& spawn);
+    Verdict Handle(ParticipantId sender, wire::Call& call);
+    Verdict Handle(ParticipantId sender, wire::Keep& keep);
+    Verdict Handle(ParticipantId sender, wire::State& state);
+    Verdict Handle(ParticipantId sender, wire::Voice& voice);
     /// The rest is for the relay to say.
-    void Handle(ParticipantId, auto&) {}
+    Verdict Handle(ParticipantId, auto&) { return std::nullopt; }
+
+    /// Takes on so many bytes more, if the room and its creator's total have room for them.
+    Verdict Keep(size_t bytes);
+    void Release(size_t bytes);
+    /// Counts afresh what is kept, after much has gone.
+    void Recount();
 
     void ToAll(const wire::Packet& packet) const;
     void ToOthers(const wire::Packet& packet) const;
     void CatchUp(const Deliver& deliver) const;
     View* Find(ViewId id);
 
-    size_t mostParticipants_;
+    Bounds bounds_;
+    Charge charge_;
+    size_t kept_ = 0;
     std::map<ParticipantId, Member> members_;
     ParticipantId lastParticipant_ = kNobody;
     wire::Load load_;

@@ -116,6 +116,20 @@ TEST_F(SessionTest, AWrongCodeAnUnknownSceneAndADeadRelayLeadBackToTheJoinScreen
     ExpectError(Failure::Unreachable, joinSession);
 }
 
+// Another session of the centre keeps all that the relay keeps for the centre's address.
+TEST_F(SessionTest, ATrainerIsToldWhenTheCentresSessionsHoldAllThatTheyMay) {
+    relay.emplace(relay::Limits{.roomBytes = 16 << 10, .addressBytes = 16 << 10});
+    RelayLink& other = relay->Enter("OTHER1", true);
+    other.Send({wire::Load{"reactor"}});
+    other.Send({wire::Spawn{"sim", false, 1, kSimulation, 1}});
+    relay->Settle();
+    Open(kTrainer);
+    user().Pick(Simulation::Find("bottom-basket").name);
+    user().WaitForScreen(startSession);
+    user().Press("Start");
+    ExpectError(Failure::SiteFull, simList);
+}
+
 TEST_F(SessionTest, ATrainerGetsPastACodeInUseAndHoldsTwoSessions) {
     Open(kTrainer);
     const Simulation basket = Simulation::Find("bottom-basket");

@@ -73,6 +73,75 @@ private:
     std::vector<std::unique_ptr<ENetHost, Destroy>> hosts_;
 };
 
+/// Connects that are never completed, from addresses 127.0.0.2 and up, sent at a steady rate.
+class HalfOpenFlood {
+public:
+    HalfOpenFlood(uint16_t port, double perSecond) : port_(port), perSecond_(perSecond) {}
+
+    void Send() {
+        const ENetAddress relay{.host = htonl(INADDR_LOOPBACK), .port = port_};
+        for (; static_cast<double>(sent_) < (Seconds() - start_) * perSecond_; ++sent_) {
+            if (sent_ % kEach == 0) {
+                const ENetAddress from{
+                    .host = htonl(INADDR_LOOPBACK + 2 + static_cast<uint32_t>(hosts_.size()))};
+                hosts_.emplace_back(enet_host_create(&from, kEach, 2, 0, 0));
+                if (!hosts_.back()) throw Error("Cannot bind 127.0.0.{}", 2 + hosts_.size());
+            }
+            enet_host_connect(hosts_.back().get(), &relay, 2, wire::kProtocolVersion);
+            enet_host_flush(hosts_.back().get());
+        }
+    }
+
+private:
+    static constexpr size_t kEach = 100;
+
+    struct Destroy {
+        void operator()(ENetHost* host) const { enet_host_destroy(host); }
+    };
+
+    uint16_t port_;
+    double perSecond_;
+    double start_ = Seconds();
+    size_t sent_ = 0;
+    std::vector<std::unique_ptr<ENetHost, Destroy>> hosts_;
+};
+
+/// A client of the bare network library, which sends whatever it is given, as big as it is.
+class BareClient {
+public:
+    explicit BareClient(uint16_t port) : host_(enet_host_create(nullptr, 1, 2, 0, 0)) {
+        const ENetAddress relay{.host = htonl(INADDR_LOOPBACK), .port = port};
+        peer_ = enet_host_connect(host_.get(), &relay, 2, wire::kProtocolVersion);
+    }
+
+    void Send(std::string_view bytes) {
+        enet_peer_send(peer_, 0,
+                       enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+
+    /// Handles what has come; the word with which the relay ended the connection, once it has.
+    std::optional<uint32_t> Service() {
+        ENetEvent event;
+        while (enet_host_service(host_.get(), &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) ended_ = event.data;
+        }
+        return ended_;
+    }
+
+    bool connected = false;
+
+private:
+    struct Destroy {
+        void operator()(ENetHost* host) const { enet_host_destroy(host); }
+    };
+
+    std::unique_ptr<ENetHost, Destroy> host_;
+    ENetPeer* peer_;
+    std::optional<uint32_t> ended_;
+};
+
 class DoorsTest : public testing::Test, protected TestRelay {
 protected:
     explicit DoorsTest(relay::Limits limits = {}) : TestRelay(limits) {
@@ -132,6 +201,22 @@ TEST_F(DoorsTest, AThousandIdleConnectionsShutNobodyOut) {
     EXPECT_EQ(crowds.front().Service(), 500U) << "those in the lobby may wait";
 }
 
+// Whether it fits one datagram or not, a message too big is never taken, and what came after it
+// would be held back without end.
+TEST_F(DoorsTest, WhoeverSendsAMessageTooBigIsCutOff) {
+    for (const size_t size : {wire::kMostMessageBytes + 100, 6 * wire::kMostMessageBytes}) {
+        BareClient client(address().port);
+        Until([&] { return client.Service() || client.connected; });
+        client.Send(wire::Encode({wire::Lobby{}}));
+        client.Send(std::string(size, 'x'));
+        for (int i = 0; i < 1000; ++i) client.Send(wire::Encode({wire::Lobby{}}));
+        const double start = Seconds();
+        Until([&] { return client.Service() || Seconds() - start > 5; });
+        EXPECT_EQ(client.Service(), static_cast<uint32_t>(Failure::TooMuchTraffic)) << size;
+    }
+    EXPECT_LT(PlaySession(), 10) << "the relay serves on";
+}
+
 // The relay here is as small as its flood, so that whoever comes next needs a freed slot.
 class SmallDoorsTest : public DoorsTest {
 protected:
@@ -144,6 +229,16 @@ TEST_F(SmallDoorsTest, HalfOpenConnectionsAreLetGoWithinSeconds) {
     const double waited = TimeToComeIn();
     RecordProperty("waited_seconds", std::to_string(waited));
     EXPECT_LT(waited, 8);
+}
+
+// Connects that keep coming, from addresses that may be forged, hold each slot for half a second,
+// so that at this rate half of the slots stay free.
+TEST_F(SmallDoorsTest, AStreamOfHalfOpenConnectionsLeavesRoomForNewcomers) {
+    HalfOpenFlood flood(address().port, 60);
+    meanwhile = [&] { flood.Send(); };
+    const double start = Seconds();
+    Until([&] { return Seconds() - start > 4; });
+    for (int newcomer = 0; newcomer < 5; ++newcomer) EXPECT_LT(TimeToComeIn(), 1) << newcomer;
 }
 
 TEST_F(SmallDoorsTest, SilentConnectionsAreLetGoWithinSeconds) {

@@ -53,7 +53,7 @@ TEST(Codec, AMillionMutationsCrashNothing) {
     };
     for (int round = 0; round < 1'000'000; ++round) {
         if (round % 1000 == 0) {
-            room.emplace(16);
+            room.emplace(relay::Room::Bounds{});
             for (int member = 0; member < 3; ++member) room->Join(1, client);
             room->Receive(1, Load{"reactor"});
             room->Receive(1, Spawn{"sim", false, 1, kView, 4});

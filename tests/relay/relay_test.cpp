@@ -129,6 +129,65 @@ TEST_F(RelayTest, ACentreOpensManyRoomsAtOnce) {
         EXPECT_EQ(Refusal(fmt::format("ROOM{}", room), true), std::nullopt) << room;
 }
 
+// Each of these alone, loaded by one master, would have the relay keep megabytes for latecomers.
+TEST_F(RelayTest, WhoWouldHaveARoomKeepTooMuchIsCutOffAndTold) {
+    const NetValues kilobyte(60, vec3(1.5F));
+    const std::vector<std::function<void(RelayLink&, ViewId)>> growths{
+        [&](RelayLink& master, ViewId first) {
+            for (int spawn = 1; spawn < 8; ++spawn)
+                Say(master, Spawn{"sim", false, 1, first + spawn * relay::Room::kMostViews,
+                                  relay::Room::kMostViews});
+        },
+        [&](RelayLink& master, ViewId first) {
+            for (ViewId view = first; view < first + relay::Room::kMostViews; ++view)
+                master.Send({State{view, 1, true, {kilobyte}}});
+        },
+    };
+    for (size_t i = 0; i < growths.size(); ++i) {
+        RelayLink& grower = Enter(fmt::format("GROWS{}", i), true);
+        RelayLink& guest = Enter(fmt::format("GROWS{}", i), false);
+        Say(grower, Load{"reactor"});
+        Say(grower, Spawn{"sim", false, 1, kPart, relay::Room::kMostViews});
+        growths[i](grower, kPart);
+        Until([&] { return grower.failure().has_value(); });
+        EXPECT_EQ(grower.failure(), Failure::SessionTooLarge) << i;
+        EXPECT_EQ(guest.failure(), std::nullopt) << i;
+    }
+    Say(second, Call{kRig, "StillHere"});
+    EXPECT_THAT(Take<Call>(master), SizeIs(1));
+}
+
+// Rooms of a module's size fill the address's total, until it has no space for one more; then
+// whichever of them grows beyond it goes.
+TEST_F(RelayTest, TheRoomsOfOneAddressKeepABoundedTotal) {
+    std::vector<RelayLink*> rooms;
+    std::optional<Failure> refusal;
+    while (!refusal) {
+        ASSERT_LT(rooms.size(), 60U);
+        RelayLink& master = Enter(fmt::format("FULL{}", rooms.size()), true);
+        if (const auto refused = Take<Refused>(master); !refused.empty()) {
+            refusal = refused[0].second.why;
+        } else {
+            Say(master, Load{"reactor"});
+            Say(master, Spawn{"sim", false, 1, kPart, relay::Room::kMostViews});
+            rooms.push_back(&master);
+        }
+    }
+    EXPECT_EQ(refusal, Failure::SiteFull);
+
+    const NetValues kilobyte(60, vec3(1.5F));
+    for (ViewId view = kPart; !rooms[0]->failure() && !rooms[1]->failure(); ++view) {
+        ASSERT_LT(view, kPart + relay::Room::kMostViews);
+        for (RelayLink* grower : {rooms[0], rooms[1]})
+            Say(*grower, State{view, 1, true, {kilobyte}});
+    }
+    EXPECT_EQ((rooms[0]->failure() ? rooms[0] : rooms[1])->failure(), Failure::SiteFull);
+
+    for (RelayLink* gone : {rooms[0], rooms[1], rooms[2]}) Disconnect(*gone);
+    Settle();
+    EXPECT_EQ(Refusal("ONEMORE", true), std::nullopt) << "what a room kept is given back";
+}
+
 // A site may let more into a room than by default.
 class LargeRoomRelayTest : public RelayTest {
 protected:
@@ -143,12 +202,28 @@ TEST_F(LargeRoomRelayTest, RefusesOnlyBeyondItsSize) {
 // Nothing is ever forgiven, so the results do not depend on how fast the test runs.
 class StrictRelayTest : public RelayTest {
 protected:
-    StrictRelayTest() : RelayTest({.reliable{200, 0}, .unreliable{50, 0}, .guesses{5, 0}}) {}
+    StrictRelayTest()
+        : RelayTest({.reliable{200, 0}, .unreliable{50, 0}, .guesses{5, 0}, .creations{4, 0}}) {}
 };
 
-TEST_F(StrictRelayTest, GuessingIsStoppedAcrossConnectionsEvenForTheRightCode) {
-    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(Refusal("GUESS", false), Failure::NoSuchRoom);
-    EXPECT_EQ(Refusal("ROOM", false), Failure::TooManyAttempts);
+// One headset behind a centre's router guesses codes, on one connection and then on many.
+TEST_F(StrictRelayTest, AGuesserIsCutOffAndHeldBackAndTheCentreGetsInAllTheSame) {
+    RelayLink& guesser = Connect();
+    for (const std::string code : {"GUESS1", "ROOM", "GUESS2", "GUESS3"}) {
+        guesser.Send({wire::Enter{code, code == "ROOM"}});
+        Settle();
+    }
+    EXPECT_THAT(Take<Refused>(guesser), SizeIs(2));
+    EXPECT_EQ(guesser.failure(), Failure::TooManyAttempts) << "cut at its third wrong code";
+
+    for (int guess = 3; guess < 5; ++guess) EXPECT_EQ(Refusal("GUESS", false), Failure::NoSuchRoom);
+    EXPECT_EQ(Refusal("GUESS", false), Failure::TooManyAttempts);
+    EXPECT_EQ(Refusal("ROOM", true), Failure::TooManyAttempts) << "a code in use is told no more";
+
+    EXPECT_EQ(Refusal("ROOM", false), std::nullopt);
+    for (int room = 0; room < 3; ++room)
+        EXPECT_EQ(Refusal(fmt::format("NEW{}", room), true), std::nullopt) << room;
+    EXPECT_EQ(Refusal("NEW3", true), Failure::TooManyAttempts) << "creations have a rate too";
 }
 
 TEST_F(StrictRelayTest, AFloodIsCutOffAndLeavesAnotherRoomAlone) {

@@ -79,4 +79,14 @@ double Child::CpuSeconds() const {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double Child::ResidentMegabytes() const {
+    std::ifstream file(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(file, line);) {
+        size_t kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %zu kB", &kilobytes) == 1)
+            return static_cast<double>(kilobytes) / 1024;
+    }
+    throw Error("The memory of process {} is not known", pid_);
+}
+
 }  // namespace varnel::bench

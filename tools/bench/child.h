@@ -24,6 +24,8 @@ public:
     std::string ReadToEnd() const;
     /// The processor time that it has used so far, all threads together, in seconds.
     double CpuSeconds() const;
+    /// Its resident memory, as the system counts it.
+    double ResidentMegabytes() const;
 
 private:
     pid_t pid_ = -1;

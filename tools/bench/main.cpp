@@ -2,6 +2,7 @@
 
 #include "bench/frames.h"
 #include "bench/relay_bench.h"
+#include "bench/relay_memory.h"
 #include "bench/voice_bench.h"
 #include "runtime/core/log.h"
 
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
     try {
         Json figures = frames->parsed() ? varnel::bench::MeasureFrames(ids)
                                         : varnel::bench::MeasureRelay(load);
-        if (relay->parsed()) figures.update(varnel::bench::MeasureVoice(load.seconds / 2));
+        if (relay->parsed()) {
+            figures.update(varnel::bench::MeasureVoice(load.seconds / 2));
+            figures.update(varnel::bench::MeasureRelayMemory(load.seconds));
+        }
         json ? fmt::print("{}\n", figures.dump(2))
              : PrintTable(figures.is_array() ? figures : Json::array({figures}));
         return 0;

@@ -34,6 +34,10 @@ const char* Describe(Failure failure) {
             return "The session could not keep up with its traffic.";
         case Failure::OtherContent:
             return "The session's training is not installed here.";
+        case Failure::SessionTooLarge:
+            return "The session holds more than the session server keeps.";
+        case Failure::SiteFull:
+            return "Too many sessions from this network. End one and try again.";
     }
     return "The connection to the session server was lost.";
 }

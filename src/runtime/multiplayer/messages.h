@@ -30,6 +30,9 @@ enum class Failure : uint32_t {
     TooManyAttempts,
     TooMuchTraffic,
     OtherContent,
+    /// What a session or a site has the relay keep for latecomers is beyond its bounds.
+    SessionTooLarge,
+    SiteFull,
 };
 
 /// A sentence for the user.

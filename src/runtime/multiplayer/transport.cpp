@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -13,12 +14,55 @@ namespace {
 
 enum Channel : enet_uint8 { kReliable, kUnreliable, kChannels };
 
-// What one peer can make us hold while an earlier message of theirs is missing.
-constexpr size_t kMostWaitingBytes = 1 << 20;
+// What one peer can make us hold while an earlier message of theirs is missing, or before we have
+// taken its messages: the bytes, and the messages, each of which costs some 200 bytes more. An
+// honest peer has a few dozen waiting after a loss.
+constexpr size_t kMostWaitingBytes = 64 << 10;
+constexpr size_t kMostWaitingMessages = 256;
 constexpr uint32_t kConnectingMs = 5000;
+// While fewer slots than this share are free, connects that have been answered but not confirmed
+// within the time that the network library waits before it answers again give way, the oldest
+// first. Connects from forged addresses are never confirmed, and would otherwise keep every slot
+// taken; a newcomer's confirmation takes a round trip.
+constexpr size_t kReservedShare = 10;
+constexpr enet_uint32 kUnconfirmedMs = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
 // A client asks after the relay this often while it hears nothing, so a silence of a few of these
 // tells that it has gone long before the connection is given up.
 constexpr uint32_t kClientPingMs = 250;
+
+size_t CountUpTo(ENetList& list, size_t most) {
+    size_t count = 0;
+    for (auto* node = enet_list_begin(&list); node != enet_list_end(&list) && count < most;
+         node = enet_list_next(node))
+        ++count;
+    return count;
+}
+
+bool HoldsTooMuch(ENetPeer& peer) {
+    if (peer.totalWaitingData >= peer.host->maximumWaitingData) return true;
+    size_t messages = CountUpTo(peer.dispatchedCommands, kMostWaitingMessages);
+    for (ENetChannel& channel : std::span(peer.channels, peer.channelCount)) {
+        messages += CountUpTo(channel.incomingReliableCommands, kMostWaitingMessages);
+        messages += CountUpTo(channel.incomingUnreliableCommands, kMostWaitingMessages);
+    }
+    return messages >= kMostWaitingMessages;
+}
+
+// The network library would go on holding all that a peer sends behind a message that it never
+// takes, one too big for instance. Once a peer holds its most, its datagrams are thrown away until
+// it is cut off.
+int IgnoreWhoHoldsTooMuch(ENetHost* host, ENetEvent* /*event*/) {
+    enet_uint16 header = 0;
+    if (host->receivedDataLength < sizeof header) return 0;
+    std::memcpy(&header, host->receivedData, sizeof header);
+    const size_t id = ENET_NET_TO_HOST_16(header) &
+                      ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (id >= host->peerCount) return 0;
+    ENetPeer& peer = host->peers[id];
+    const bool same = peer.address.host == host->receivedAddress.host &&
+                      peer.address.port == host->receivedAddress.port;
+    return same && peer.state == ENET_PEER_STATE_CONNECTED && HoldsTooMuch(peer) ? 1 : 0;
+}
 
 ENetAddress Resolve(const RelayAddress& address) {
     [[maybe_unused]] static const int initialized = enet_initialize();
@@ -34,6 +78,10 @@ Transport::Transport(const RelayAddress& address, size_t peers, size_t peersPerA
     const ENetAddress local = Resolve(address);
     Adopt(enet_host_create(&local, peers, kChannels, 0, 0), address);
     host_->duplicatePeers = peersPerAddress;
+    // A message that fits one datagram is taken whatever its size, so that the one who sent it
+    // can be told that it is too big.
+    host_->maximumPacketSize = ENET_PROTOCOL_MAXIMUM_MTU;
+    host_->intercept = IgnoreWhoHoldsTooMuch;
 }
 
 Transport::Transport(const RelayAddress& address, uint32_t word) {
@@ -110,13 +158,39 @@ void Transport::Cut(Peer peer, uint32_t word) {
     enet_peer_disconnect_now(&host_->peers[peer], word);
 }
 
+std::vector<Transport::Peer> Transport::HoldingTooMuch() const {
+    std::vector<Peer> found;
+    for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_CONNECTED && HoldsTooMuch(peer))
+            found.push_back(static_cast<Peer>(&peer - host_->peers));
+    }
+    return found;
+}
+
 void Transport::LimitHandshakes(double seconds) {
     const std::scoped_lock lock(mutex_);
     const auto ms = static_cast<uint32_t>(seconds * 1000);
+    const enet_uint32 now = enet_time_get();
+    std::vector<std::pair<enet_uint32, ENetPeer*>> answered;
+    size_t free = 0;
     for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) {
+        free += peer.state == ENET_PEER_STATE_DISCONNECTED ? 1 : 0;
         if (peer.state < ENET_PEER_STATE_CONNECTED && peer.timeoutMaximum != ms)
             enet_peer_timeout(&peer, 0, ms / 2, ms);
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        const auto* sent = enet_list_empty(&peer.sentReliableCommands)
+                               ? nullptr
+                               : static_cast<const ENetOutgoingCommand*>(
+                                     enet_list_front(&peer.sentReliableCommands));
+        if (sent && now - sent->sentTime >= kUnconfirmedMs)
+            answered.emplace_back(now - sent->sentTime, &peer);
     }
+    const size_t reserve = host_->peerCount / kReservedShare;
+    if (free >= reserve) return;
+    const auto oldest =
+        answered.begin() + static_cast<ptrdiff_t>(std::min(reserve - free, answered.size()));
+    std::nth_element(answered.begin(), oldest, answered.end(), std::greater<>());
+    for (auto each = answered.begin(); each != oldest; ++each) enet_peer_reset(each->second);
 }
 
 uint16_t Transport::port() const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/multiplayer/relay_address.h"
 
@@ -52,8 +53,11 @@ public:
     void Drop(Peer peer, uint32_t word);
     /// Ends a connection at once, with a word that may not arrive. `Poll` reports nothing.
     void Cut(Peer peer, uint32_t word);
-    /// Gives up a connection whose handshake has taken so long. A slot that has been freed since
-    /// the last call waits as long as the network library would until the next.
+    /// The peers that have sent more than is held for one, whose datagrams are ignored since.
+    std::vector<Peer> HoldingTooMuch() const;
+    /// Gives up a connection whose handshake has taken so long, and, while few slots are free,
+    /// those that have taken longest. A slot that has been freed since the last call waits as long
+    /// as the network library would until the next.
     void LimitHandshakes(double seconds);
 
     uint16_t port() const;
