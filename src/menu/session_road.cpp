@@ -112,7 +112,9 @@ void MainMenuManager::OnSessionFailed(wire::Failure failure) {
         bottomPanel->SetActive(true);
         OpenScreen(sessionScreen_);
     }
-    ShowError(Describe(failure));
+    const bool joining = sessionScreen_ == e_ScreenNames::joinSession;
+    ShowError(joining && failure == wire::Failure::NoSuchRoom ? noSessionText.c_str()
+                                                              : Describe(failure));
 }
 
 // Once the run has been started each goes on with it. Before that nobody else can start it.

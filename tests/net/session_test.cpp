@@ -111,7 +111,8 @@ protected:
 TEST_F(SessionTest, AWrongCodeAnUnknownSceneAndADeadRelayLeadBackToTheJoinScreen) {
     Open(kTrainee);
     Join("ABC123");
-    ExpectError(Failure::NoSuchRoom, joinSession);
+    user().WaitUntil("the error", [&] { return ShowsError() && Shows(joinSession); });
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("it may not be open yet")));
     EXPECT_FALSE(Notice());
 
     Say(relay->Enter("ABC123", true), wire::Load{"../scenes/reactor"});
@@ -165,6 +166,7 @@ TEST_F(SessionTest, ATraineeIsNotLeftInAnEmptySceneWhenTheTrainerDropsOut) {
 
 TEST_F(SessionTest, ATraineeIsToldAndLedBackWhenTheTrainerLeavesBeforeTheStart) {
     RelayLink& trainer = JoinBasket();
+    EXPECT_TRUE(Notice("Your trainer starts the training"));
     relay->Disconnect(trainer);
     user().WaitUntil("the list", [] { return ShowsError() && Shows(simList); });
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("The trainer has left the session before")));
@@ -201,6 +203,23 @@ TEST_F(SessionTest, TheLossOfTheRelayIsShownWithinTwoSeconds) {
     relay.reset();
     user().Wait(0.1);
     EXPECT_FALSE(Multiplayer::Get().inRoom());
+}
+
+// A code left from the session before would have the next one typed behind it.
+TEST_F(SessionTest, TheCodeFieldStartsEmptyAfterASessionAndTakesSixLetters) {
+    JoinBasket();
+    user().Exit();
+    user().Press("Multiplayer");
+    user().WaitForScreen(joinSession);
+    const auto field = [] {
+        for (InputField* input : MainMenuManager::Instance->object().FindAll<InputField>())
+            if (input->object().name() == "Room code") return input;
+        throw Error("There is no field for the code");
+    };
+    EXPECT_EQ(field()->text(), "");
+    TypeAtDesk("XYZ7891");
+    Frame();
+    EXPECT_EQ(field()->text(), "XYZ789");
 }
 
 // The trainer's card tells no count that nobody can vouch for, and goes with the session.
