@@ -73,6 +73,10 @@ vec2 Text::Gap(size_t letters) const {
     return LineStart(0);
 }
 
+bool Text::Fits(std::string_view line) const {
+    return font_->Width(line) * fontSize <= size.x;
+}
+
 size_t Text::GapNearest(vec2 point) const {
     const vec2 onBaseline = point - vec2(0, kBaselineDrop * Fit().fontSize);
     size_t nearest = 0;

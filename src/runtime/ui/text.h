@@ -38,6 +38,8 @@ public:
 
     /// How many letters stand before the gap nearest to a point, given from the box's middle.
     size_t GapNearest(vec2 point) const;
+    /// Whether a line fits the width of the box at the full font size.
+    bool Fits(std::string_view line) const;
 
     void Paint(Layout& layout, QuadList& quads) const override;
 
