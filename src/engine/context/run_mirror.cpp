@@ -1,5 +1,6 @@
 #include "engine/context/run_mirror.h"
 
+#include "engine/interaction/timed_cleaners.h"
 #include "engine/step_manager.h"
 #include "runtime/multiplayer/multiplayer.h"
 #include "runtime/toolkit/interactable.h"
@@ -79,6 +80,11 @@ void RunMirror::Watch() {
     sim_->MarkStarted();
     object().Get<StepManager>().Stop();
     for (Interactable* part : object().FindAll<Interactable>(Hidden::Include)) part->DisableTouch();
+    // Nothing that a copy here makes of the others' parts may count on theirs.
+    for (NetView* view : object().FindAll<NetView>(Hidden::Include)) view->Mute();
+    // A cleaner here would wipe without what the steps give it.
+    for (TimedCleaner* cleaner : object().FindAll<TimedCleaner>(Hidden::Include))
+        cleaner->SetEnabled(false);
     card_->Introduction->text = watchingText;
 }
 
