@@ -88,10 +88,10 @@ size_t Text::GapNearest(vec2 point) const {
     return nearest;
 }
 
-void Text::MarkCode(std::string_view line, vec2 start, float em, const Quad& style,
-                    QuadList& quads) const {
+void Text::MarkCode(std::string_view line, vec2 start, float em, const Quad& style, QuadList& quads,
+                    char letter) const {
     for (size_t at = 0; at < line.size(); ++at) {
-        if (line[at] != '0' && line[at] != 'I') continue;
+        if (line[at] != letter) continue;
         const float left = start.x + font_->Width(line.substr(0, at)) * em;
         const float width = font_->Width(line.substr(at, 1)) * em;
         if (line[at] == '0') {
@@ -115,8 +115,10 @@ void Text::Paint(Layout& layout, QuadList& quads) const {
     Quad style{.color = Linear(color), .clip = layout.clip};
     for (size_t line = 0; line < fitted.lines.size(); ++line) {
         const vec2 start = layout.origin + LineStart(line) * layout.scale;
+        // Bars drawn after the letters were hidden by them, where a slash drawn after shows.
+        if (distinctCode) MarkCode(fitted.lines[line].first, start, em, style, quads, 'I');
         font_->Paint(fitted.lines[line].first, start, em, style, quads);
-        if (distinctCode) MarkCode(fitted.lines[line].first, start, em, style, quads);
+        if (distinctCode) MarkCode(fitted.lines[line].first, start, em, style, quads, '0');
     }
     if (!caret) return;
     const vec2 gap = layout.origin + Gap(*caret) * layout.scale;

@@ -58,8 +58,9 @@ private:
     /// Where a line begins, and where the gap after so many letters is, on their baselines.
     vec2 LineStart(size_t line) const;
     vec2 Gap(size_t letters) const;
-    void MarkCode(std::string_view line, vec2 start, float em, const Quad& style,
-                  QuadList& quads) const;
+    /// Marks each `letter` of the line, which is '0' or 'I'.
+    void MarkCode(std::string_view line, vec2 start, float em, const Quad& style, QuadList& quads,
+                  char letter) const;
 
     mutable Fitted fitted_;
     Font* font_ = nullptr;
