@@ -41,6 +41,12 @@ void StepManager::OnUpdate() {
 }
 
 void StepManager::OnDestroy() {
+    Stop();
+}
+
+void StepManager::Stop() {
+    started_ = true;
+    currentStep = nullptr;
     for (const auto& step : _steps) {
         if (step) step->Expire();
     }

@@ -22,6 +22,8 @@ public:
     int GetStepCount() const { return static_cast<int>(_steps.size()); }
     /// Appends a step without initialising it.
     void AddStep(std::unique_ptr<StepScriptBase> step);
+    /// Ends every step where it stands, for a participant who looks on at somebody else's run.
+    void Stop();
 
 protected:
     void OnCreate() override;

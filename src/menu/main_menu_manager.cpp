@@ -98,6 +98,9 @@ void MainMenuManager::OnModeSelect(e_ModeNames mode) {
         DelayedScreenOpen(e_ScreenNames::simList, kTabDelay);
     } else if (mode == e_ModeNames::Multiplayer) {
         const bool trainer = Platform::Instance->userRole.Get() == e_UserRole::trainer;
+        // A code is asked for afresh: one left from the last session is no use. After a refusal
+        // the screen shows again with the code as it was, to be mended.
+        joinSessionCodeText->SetText("");
         simListTitle->text = multiplayerTrainerText;
         DelayedScreenOpen(trainer ? e_ScreenNames::simList : e_ScreenNames::joinSession, kTabDelay);
     } else if (mode == e_ModeNames::Profile) {

@@ -156,6 +156,10 @@ private:
     FIELD(std::string, rememberedLoginRefusedText,
           "The login saved on this computer could not be checked with the training platform. "
           "Please log in again.");
+    /// The relay cannot tell a wrong code from a room that its trainer has not opened yet.
+    FIELD(std::string, noSessionText,
+          "There is no session with this code. Check it with your trainer: it may not be open "
+          "yet, and then Join works once they have started it.");
     FIELD(std::string, trainerLeftText,
           "The trainer has left the session before the start. Pick a module to train alone, or "
           "join a new session.");

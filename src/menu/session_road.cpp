@@ -112,7 +112,9 @@ void MainMenuManager::OnSessionFailed(wire::Failure failure) {
         bottomPanel->SetActive(true);
         OpenScreen(sessionScreen_);
     }
-    ShowError(Describe(failure));
+    const bool joining = sessionScreen_ == e_ScreenNames::joinSession;
+    ShowError(joining && failure == wire::Failure::NoSuchRoom ? noSessionText.c_str()
+                                                              : Describe(failure));
 }
 
 // Once the run has been started each goes on with it. Before that nobody else can start it.
@@ -127,10 +129,12 @@ void MainMenuManager::OnTrainerLeft() {
     ShowError(trainerLeftText.c_str());
 }
 
-// The exit button comes with the simulation. Once that is there, the user can go on or leave.
+// A run that has begun goes on alone, and its exit button leads back. One that has not would wait
+// for a start that nobody can give any more.
 void MainMenuManager::ReturnIfStranded(wire::Failure failure) {
-    if (SceneLoader::Get().sceneName() == MainMenuSceneName ||
-        Scene::Get().root().FindInChildren<SimScript>())
+    if (SceneLoader::Get().sceneName() == MainMenuSceneName) return;
+    if (const SimScript* sim = Scene::Get().root().FindInChildren<SimScript>();
+        sim && sim->started())
         return;
     BackToMainMenu();
     ShowError(Describe(failure));

@@ -43,6 +43,10 @@ void RoomCard::OnUpdate() {
     const Multiplayer& service = Multiplayer::Get();
     card->SetActive(service.inRoom());
     if (!service.inRoom()) return;
+    // While the relay is silent, nobody knows who is still there.
+    if (service.relaySilent())
+        return void(label->text =
+                        fmt::format("Code {}\nNo answer from the others", service.roomName()));
     label->text = fmt::format("Code {}\n{} in the session", service.roomName(),
                               service.participants().size());
 }

@@ -95,8 +95,25 @@ TEST_F(Login, TheKeyboardInTheRoomHasEveryPrintableLetter) {
     Start();
     std::string all;
     for (char letter = ' '; letter <= '~'; ++letter) all += letter;
-    user().Type("User name", all);
-    EXPECT_THAT(Texts(), Contains(all));
+    // More than a user name may hold, so in two halves.
+    for (const std::string& half : {all.substr(0, all.size() / 2), all.substr(all.size() / 2)}) {
+        user().Type("User name", half);
+        EXPECT_EQ(InputField::Focused()->text(), half);
+    }
+}
+
+// A name that is too long is stopped with a word, not cut unseen, and stays readable in its field.
+TEST_F(Login, AUserNameStopsAtItsLimitWithAWordAndStaysReadable) {
+    Start();
+    TypeAtDesk(std::string(200, 'w'));
+    const InputField& field = *InputField::Focused();
+    EXPECT_EQ(field.text(), std::string(64, 'w'));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("at most 64 letters")));
+    const Text& shown = *field.label;
+    EXPECT_TRUE(shown.Fits(shown.text));
+    EXPECT_GT(CountLetters(shown.text), 10U);
+    TypeAtDesk("\b");
+    EXPECT_THAT(Texts(), Each(Not(HasSubstr("at most"))));
 }
 
 TEST_F(Login, AFingerPressesOneKeyAtATime) {

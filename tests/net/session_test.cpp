@@ -43,6 +43,11 @@ protected:
         EXPECT_THAT(Texts(), Contains(Describe(failure)));
     }
 
+    static bool Notice(std::string_view words = "The connection to the others is lost") {
+        return std::ranges::any_of(
+            TextsInScene(), [&](const std::string& text) { return text.starts_with(words); });
+    }
+
     template <class T>
     static std::vector<T*> All() {
         return Scene::Get().root().FindAll<T>(Hidden::Include);
@@ -102,18 +107,23 @@ protected:
     ViewId trainersRig = kNoView;
 };
 
+// None of these was ever a session, so none of them says that the others are lost.
 TEST_F(SessionTest, AWrongCodeAnUnknownSceneAndADeadRelayLeadBackToTheJoinScreen) {
     Open(kTrainee);
     Join("ABC123");
-    ExpectError(Failure::NoSuchRoom, joinSession);
+    user().WaitUntil("the error", [&] { return ShowsError() && Shows(joinSession); });
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("it may not be open yet")));
+    EXPECT_FALSE(Notice());
 
     Say(relay->Enter("ABC123", true), wire::Load{"../scenes/reactor"});
     user().Press("Join");
     ExpectError(Failure::OtherContent, joinSession);
+    EXPECT_FALSE(Notice());
 
     relay.reset();
     user().Press("Join");
     ExpectError(Failure::Unreachable, joinSession);
+    EXPECT_FALSE(Notice());
 }
 
 // Another session of the centre keeps all that the relay keeps for the centre's address.
@@ -170,6 +180,7 @@ TEST_F(SessionTest, ATraineeIsNotLeftInAnEmptySceneWhenTheTrainerDropsOut) {
 
 TEST_F(SessionTest, ATraineeIsToldAndLedBackWhenTheTrainerLeavesBeforeTheStart) {
     RelayLink& trainer = JoinBasket();
+    EXPECT_TRUE(Notice("Your trainer starts the training"));
     relay->Disconnect(trainer);
     user().WaitUntil("the list", [] { return ShowsError() && Shows(simList); });
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("The trainer has left the session before")));
@@ -192,11 +203,7 @@ TEST_F(SessionTest, ARunStartedByPointingGoesOnWhenTheTrainerLeaves) {
 // answers again nothing has been lost; if it goes with a goodbye that is told at once.
 TEST_F(SessionTest, TheLossOfTheRelayIsShownWithinTwoSeconds) {
     JoinBasket();
-    const auto notice = [] {
-        return std::ranges::any_of(TextsInScene(), [](const std::string& text) {
-            return text.starts_with("The connection to the others is lost");
-        });
-    };
+    const auto notice = [] { return Notice(); };
     user().Wait(2);
     EXPECT_FALSE(notice());
     const auto stuck = std::chrono::steady_clock::now();
@@ -209,8 +216,62 @@ TEST_F(SessionTest, TheLossOfTheRelayIsShownWithinTwoSeconds) {
     user().WaitUntil("the relay again", [&] { return !notice(); });
     relay.reset();
     user().Wait(0.1);
-    EXPECT_TRUE(notice());
     EXPECT_FALSE(Multiplayer::Get().inRoom());
+}
+
+// A code left from the session before would have the next one typed behind it.
+TEST_F(SessionTest, TheCodeFieldStartsEmptyAfterASessionAndTakesSixLetters) {
+    JoinBasket();
+    user().Exit();
+    user().Press("Multiplayer");
+    user().WaitForScreen(joinSession);
+    const auto field = [] {
+        for (InputField* input : MainMenuManager::Instance->object().FindAll<InputField>())
+            if (input->object().name() == "Room code") return input;
+        throw Error("There is no field for the code");
+    };
+    EXPECT_EQ(field()->text(), "");
+    TypeAtDesk("XYZ7891");
+    Frame();
+    EXPECT_EQ(field()->text(), "XYZ789");
+}
+
+// The trainer's card tells no count that nobody can vouch for, and goes with the session.
+TEST_F(SessionTest, TheTrainersCardKeepsNoStaleCount) {
+    Open(kTrainer);
+    user().Pick(Simulation::Find("bottom-basket").name);
+    user().WaitForScreen(startSession);
+    user().Press("Start");
+    user().WaitUntil("the simulation", [] { return !All<SimScript>().empty(); });
+    const auto counted = [] { return Notice("Code ") && !Notice("The connection"); };
+    user().WaitUntil("the card", counted);
+    relayStuck = true;
+    user().WaitUntil("the notice", [] { return Notice(); });
+    user().Wait(0.5);
+    EXPECT_THAT(TextsInScene(), Not(Contains(testing::HasSubstr("in the session"))));
+    relay.reset();
+    user().Wait(0.5);
+    EXPECT_FALSE(Notice("Code "));
+}
+
+// Once the relay is given up the user is told so: a run that has begun goes on alone, and one that
+// has not leads back to the list, since nobody is left to start it.
+TEST_F(SessionTest, ARelayThatIsGivenUpEndsTheSessionPlainly) {
+    for (const bool begun : {true, false}) {
+        relay.emplace();
+        RelayLink& trainer = JoinBasket();
+        if (begun) Say(trainer, wire::Call{kSimulation, "StartSimRPC"});
+        relay.reset();
+        user().Wait(1);
+        EXPECT_FALSE(Multiplayer::Get().inRoom());
+        if (begun) {
+            EXPECT_FALSE(All<SimScript>().empty());
+            EXPECT_TRUE(Notice("The session has ended"));
+        } else {
+            user().WaitUntil("the list", [] { return ShowsError() && Shows(simList); });
+            EXPECT_THAT(Texts(), Contains(Describe(Failure::ConnectionLost)));
+        }
+    }
 }
 
 TEST_F(SessionTest, OnlyTheRightParticipantStartsNamesAndSpawns) {

@@ -105,7 +105,13 @@ int main(int argc, char** argv) {
         ->add_flag("--before-start", options.session.beforeStart,
                    "Kill the trainer before the start instead, and see the others led back")
         ->needs(kill);
+    session
+        ->add_flag("--rejoin", options.session.rejoin,
+                   "Kill a trainee while a part is in their hand, and have them join again")
+        ->needs(together)
+        ->excludes(kill);
     CLI11_PARSE(app, argc, argv);
+    if (options.session.rejoin) options.session.victim = Victim::Trainee;
     if (options.session.beforeStart && options.session.victim != Victim::Trainer) {
         std::cerr << "--before-start: only the trainer can leave before the start\n";
         return 2;

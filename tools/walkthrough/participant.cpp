@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "engine/context/run_mirror.h"
 #include "net/net_ownership_transfer.h"
 #include "net/player.h"
 #include "walkthrough/menu_user.h"
@@ -35,8 +36,10 @@ public:
     Participant(const SessionPlan& plan, Noticeboard& board, int index, Stage stage)
         : plan_(plan),
           board_(board),
+          index_(index),
           own_(board.entries[index]),
           trainer_(index == 0),
+          rejoining_(index == plan.participants),
           stage_(stage) {}
 
     void Play(const std::string& name) {
@@ -45,7 +48,9 @@ public:
         AsUser([&](MenuUser& user) { Arrive(user, simulation, name); });
         began_ = Now();
         const Subscription pacing = Input::Get().Received.Add(this, &Participant::KeepPace);
-        if (plan_.beforeStart) {
+        if (rejoining_) {
+            LookOn(pacing);
+        } else if (plan_.beforeStart) {
             LeaveBeforeStart(pacing);
         } else {
             Finish(simulation, pacing);
@@ -63,6 +68,27 @@ private:
                 user.Wait(kLead);
             user.Wait(kTimeToSettle);
             NoteParts();
+            pacing.Remove();
+            own_.time = kInfinity;
+            user.Exit();
+        });
+    }
+
+    // Comes back after the start, and looks on at the others' run until they are done.
+    void LookOn(const Subscription& pacing) {
+        AsUser([&](MenuUser& user) {
+            user.WaitUntil("a view of the run as it stands", [] {
+                const std::vector<RunMirror*> mirrors = All<RunMirror>();
+                return !mirrors.empty() && mirrors.front()->watching();
+            });
+            user.Wait(1);
+            stage_.recorder.Shoot("rejoined");
+            while (!std::ranges::all_of(entries(), [](auto& e) { return e.finished || e.killed; }))
+                user.Wait(kLead);
+            user.Wait(kTimeToSettle);
+            stage_.recorder.Shoot("rejoined at the end");
+            NoteParts();
+            own_.finished = true;
             pacing.Remove();
             own_.time = kInfinity;
             user.Exit();
@@ -135,12 +161,15 @@ private:
                 return board_.struck && !AwaitsLoss();
             });
         }
+        // Whoever comes back does so once the others have seen them go.
+        if (trainer_) board_.lossOver = true;
         // Without a relay, nobody is there to do the work on the trainer's copy.
         if (plan_.victim != Victim::Relay || !run.trainee().onlyStarts) run.Finish();
     }
 
     // Whether an avatar is still there that has to go.
     bool AwaitsLoss() const {
+        if (board_.lossOver) return false;
         const int left = plan_.victim == Victim::Relay ? 1 : plan_.participants - 1;
         return board_.struck && std::ssize(All<Player>()) > left;
     }
@@ -159,6 +188,7 @@ private:
         }
         Noticeboard::Entry& victim = plan_.victim == Victim::Trainer ? board_.entries[0] : own_;
         victim.killed = true;
+        if (plan_.victim == Victim::Trainee) board_.rejoinAs = index_;
         kill(victim.process, SIGKILL);
     }
 
@@ -180,15 +210,20 @@ private:
 
     void NoteParts() {
         const std::vector<NetOwnershipTransfer*> parts = All<NetOwnershipTransfer>();
-        for (size_t i = 0; i < parts.size(); ++i) own_.parts.at(i) = parts[i]->object().pose();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            own_.parts.at(i) = parts[i]->object().pose();
+            own_.shown.at(i) = parts[i]->object().active();
+        }
     }
 
     static constexpr std::chrono::milliseconds kCatchingUp{20};
 
     const SessionPlan& plan_;
     Noticeboard& board_;
+    int index_;
     Noticeboard::Entry& own_;
     bool trainer_;
+    bool rejoining_;
     Stage stage_;
     double began_ = 0;
     double nextConfirmation_ = 0;
@@ -202,13 +237,15 @@ std::string ParticipantName(int index) {
 }
 
 void PlayParticipant(const SessionPlan& plan, Noticeboard& board, int index) {
-    const std::string name = ParticipantName(index);
+    const bool again = index == plan.participants;
+    const std::string name = ParticipantName(again ? board.rejoinAs.load() : index);
     Settings settings = plan.settings;
-    settings.dataFolder /= name;
+    settings.dataFolder /= again ? name + "-again" : name;
     Simulator simulator(settings, SoundOutput::None);
     ScriptedHeadset headset;
-    Recorder recorder(headset, plan.trace.empty() ? "" : plan.trace + '.' + name,
-                      plan.shots.empty() ? "" : plan.shots + '/' + name);
+    const std::string folder = again ? name + "-again" : name;
+    Recorder recorder(headset, plan.trace.empty() ? "" : plan.trace + '.' + folder,
+                      plan.shots.empty() ? "" : plan.shots + '/' + folder);
     Participant(plan, board, index, {simulator, headset, recorder}).Play(name);
 }
 

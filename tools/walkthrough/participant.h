@@ -22,19 +22,26 @@ struct Noticeboard {
         std::atomic<bool> finished;
         std::atomic<bool> killed;
         std::array<Pose, kMostParts> parts;
+        std::array<bool, kMostParts> shown;
     };
 
     std::array<char, 16> code;
     std::atomic<bool> roomOpen;
     std::atomic<bool> struck;
+    /// Set once the others have seen the victim go.
+    std::atomic<bool> lossOver;
+    /// The participant who comes back, by their index.
+    std::atomic<int> rejoinAs;
     pid_t relay;
-    std::array<Entry, SessionPlan::kMostParticipants> entries;
+    /// The one who comes back has the entry after the last participant's.
+    std::array<Entry, SessionPlan::kMostParticipants + 1> entries;
 };
 
 /// It is also their password.
 std::string ParticipantName(int index);
 
-/// One participant's whole run, from the login to the return to the menu.
+/// One participant's whole run, from the login to the return to the menu. `index` is past the last
+/// participant for the one who comes back.
 void PlayParticipant(const SessionPlan& plan, Noticeboard& board, int index);
 
 }  // namespace varnel::walkthrough

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <functional>
 #include <list>
 #include <thread>
 #include <utility>
@@ -36,9 +37,12 @@ Noticeboard& SharedNoticeboard() {
     return *new (memory) Noticeboard{};
 }
 
-void AwaitAll(std::list<Process>& participants, const Noticeboard& board) {
+// `meanwhile` may add a participant.
+void AwaitAll(std::list<Process>& participants, const Noticeboard& board,
+              const std::function<void()>& meanwhile) {
     for (bool running = true; std::exchange(running, false);) {
         std::this_thread::sleep_for(kWatchInterval);
+        meanwhile();
         for (int index = 0; Process & participant : participants) {
             if (participant.Running()) {
                 running = true;
@@ -57,6 +61,9 @@ void CompareParts(const Noticeboard& board, int participants) {
         if (entry.killed) continue;
         if (!first) first = &entry;
         for (size_t part = 0; part < entry.parts.size(); ++part) {
+            if (entry.shown[part] != first->shown[part])
+                throw Error("Shared part {} is {} for {}", part,
+                            entry.shown[part] ? "in view" : "out of view", ParticipantName(index));
             // Points off its origin also tell a difference in rotation.
             for (const vec3 point : {kUp, kRight}) {
                 const float apart =
@@ -95,8 +102,13 @@ void PlaySession(SessionPlan plan) {
         board.entries[index].process =
             participants.emplace_back([&] { PlayParticipant(plan, board, index); }).id();
     }
-    AwaitAll(participants, board);
-    if (plan.victim != Victim::Relay) CompareParts(board, plan.participants);
+    bool rejoined = false;
+    AwaitAll(participants, board, [&] {
+        if (!plan.rejoin || !board.lossOver || std::exchange(rejoined, true)) return;
+        participants.emplace_back([&] { PlayParticipant(plan, board, plan.participants); });
+    });
+    if (plan.rejoin && !rejoined) throw Error("Nobody was killed to come back");
+    if (plan.victim != Victim::Relay) CompareParts(board, plan.participants + (rejoined ? 1 : 0));
 }
 
 }  // namespace varnel::walkthrough

@@ -22,6 +22,9 @@ struct SessionPlan {
     /// The victim is killed once all are there and before the start, and the others must be told
     /// and led back to the list.
     bool beforeStart = false;
+    /// The trainee is killed after the start, and joins again with the same code to look on. The
+    /// new process must see the shared parts where the others see them.
+    bool rejoin = false;
     /// Each participant adds their name to these.
     std::string trace;
     std::string shots;

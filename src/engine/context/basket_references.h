@@ -53,6 +53,8 @@ struct BasketReferences : virtual Configurable {
     FIELD(Ref<Object>, MenuPositionOne);
     FIELD(Ref<Object>, MenuPositionTwo);
     FIELD(Ref<MyVRButton>, StartButtonForTrainer);
+    /// Stands where the start button would, for a trainee who waits for the trainer.
+    FIELD(Ref<Object>, TrainerStartsNote);
     FIELD(Ref<Object>, BB_TraineePos1);
     FIELD(Ref<Object>, BB_TrainerPos1);
     FIELD(Ref<Object>, DirtPreview);

@@ -20,6 +20,7 @@ void ModulePanelHandler::SetModule(const std::string& moduleName, const std::str
 }
 
 void ModulePanelHandler::SetStep(int stepNumber, const std::string& stepContent) {
+    step_ = stepNumber;
     stepProgressBar->SetValue(static_cast<float>(stepNumber));
     StepNumber->text = StepNumberProgressBar->text = fmt::format("Step {}", stepNumber);
     StepContent->text = stepContent;

@@ -19,6 +19,11 @@ public:
 
     void SetModule(const std::string& moduleName, const std::string& introduction);
     void SetStep(int stepNumber, const std::string& stepContent);
+    /// The number last given to `SetStep`, or -1 before.
+    int step() const { return step_; }
+
+private:
+    int step_ = -1;
 };
 
 /// The menu that stays with the user throughout a module, and folds away into an icon.

@@ -38,7 +38,7 @@ Event<const NetCall&>& NetView::On(const std::string& call, Caller from) {
 void NetView::Call(std::string_view name, Audience audience, NetValues arguments) {
     const NetCall call{std::string(name), std::move(arguments), local_};
     // It leaves first, so that calls which its handlers make here come after it everywhere.
-    Outgoing(call, audience);
+    if (!muted_) Outgoing(call, audience);
     const auto found = calls_.find(name);
     if (audience != Audience::Others && found != calls_.end()) found->second.called(call);
 }

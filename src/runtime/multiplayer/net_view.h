@@ -67,6 +67,8 @@ public:
     void CallOthers(std::string_view call, NetValues arguments = {}) {
         Call(call, Audience::Others, std::move(arguments));
     }
+    /// From now on its calls run here alone: for a participant who only looks on.
+    void Mute() { muted_ = true; }
 
     // The rest is for whatever carries the view's traffic.
 
@@ -87,6 +89,7 @@ private:
     ViewId id_ = kNoView;
     ParticipantId owner_ = kNobody;
     ParticipantId local_ = kNobody;
+    bool muted_ = false;
 };
 
 }  // namespace varnel

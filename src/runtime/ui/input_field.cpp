@@ -30,10 +30,27 @@ void InputField::Replace(size_t first, std::string_view letters) {
     const size_t from = BytesOfLetters(text_, first);
     text_.replace(from, BytesOfLetters(text_, caret_) - from, letters);
     caret_ = first + CountLetters(letters);
-    label->text = masked ? "" : text_;
-    for (size_t dots = masked ? CountLetters(text_) : 0; dots > 0; --dots) label->text += "•";
     if (placeholder) placeholder->SetActive(text_.empty());
+    if (fullNote && std::cmp_less(CountLetters(text_), characterLimit)) fullNote->SetActive(false);
+    Show();
     onValueChanged(text_);
+}
+
+// A long text would shrink past reading: the field shows the part round the caret instead.
+void InputField::Show() {
+    std::string all = masked ? "" : text_;
+    for (size_t dots = masked ? CountLetters(text_) : 0; dots > 0; --dots) all += "•";
+    const size_t count = CountLetters(all);
+    const auto letters = [&](size_t from, size_t to) {
+        const size_t start = BytesOfLetters(all, from);
+        return std::string_view(all).substr(start, BytesOfLetters(all, to) - start);
+    };
+    shownFrom_ = std::min(shownFrom_, caret_);
+    while (shownFrom_ < caret_ && !label->Fits(letters(shownFrom_, caret_))) ++shownFrom_;
+    size_t to = caret_;
+    while (to < count && label->Fits(letters(shownFrom_, to + 1))) ++to;
+    while (shownFrom_ > 0 && label->Fits(letters(shownFrom_ - 1, to))) --shownFrom_;
+    label->text = letters(shownFrom_, to);
 }
 
 void InputField::Type(std::string_view letters) {
@@ -53,13 +70,16 @@ void InputField::Type(std::string_view letters) {
             if (caret_ > 0) Replace(caret_ - 1, "");
         } else if (letter >= ' ' && std::cmp_less(CountLetters(text_), characterLimit)) {
             Replace(caret_, {start, letters.data()});
+        } else if (letter >= ' ' && fullNote) {
+            fullNote->SetActive(true);
         }
     }
 }
 
 void InputField::OnPress(const Ray& ray) {
     Selectable::OnPress(ray);
-    caret_ = label->GapNearest(PointOf(ray) - vec2(label->object().localPosition()));
+    caret_ = shownFrom_ + label->GapNearest(PointOf(ray) - vec2(label->object().localPosition()));
+    Show();
 }
 
 void InputField::Select() {
@@ -81,7 +101,7 @@ void InputField::OnUpdate() {
     ShowState();
     if (hasKeyboard) image().brightness = kFocusBrightness;
     label->caret.reset();
-    if (hasKeyboard && std::fmod(Now(), 1) < 0.6) label->caret = caret_;
+    if (hasKeyboard && std::fmod(Now(), 1) < 0.6) label->caret = caret_ - shownFrom_;
 }
 
 void InputField::OnDisable() {

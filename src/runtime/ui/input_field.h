@@ -20,6 +20,9 @@ public:
     /// Whether it shows a dot in place of each letter.
     FIELD(bool, masked, false);
     FIELD(int, characterLimit, 128);
+    /// Shown while the field is full and a letter more has been typed, so that none is lost
+    /// unnoticed.
+    FIELD(Ref<Object>, fullNote);
     /// Whether it takes the keyboard whenever it is shown.
     FIELD(bool, selectOnShow, false);
     /// Where the tab key leads.
@@ -35,7 +38,10 @@ public:
     const std::string& text() const { return text_; }
     /// The caret goes to its end.
     void SetText(const std::string& text);
-    void MoveCaretToEnd() { caret_ = CountLetters(text_); }
+    void MoveCaretToEnd() {
+        caret_ = CountLetters(text_);
+        Show();
+    }
     /// Adds letters at the caret. '\b' takes one away, '\t' moves on and '\n' submits.
     void Type(std::string_view letters);
     /// Gives it the keyboard.
@@ -54,10 +60,14 @@ protected:
 private:
     /// Replaces the letters from `first` up to the caret, and puts the caret after the new ones.
     void Replace(size_t first, std::string_view letters);
+    /// Shows as much as fits on one line at the full size, round the caret.
+    void Show();
 
     std::string text_;
     /// How many letters stand before it.
     size_t caret_ = 0;
+    /// The first letter in view.
+    size_t shownFrom_ = 0;
     double selectedAt_ = 0;
 };
 

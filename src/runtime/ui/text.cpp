@@ -8,6 +8,11 @@ constexpr float kLineHeight = 1.3F;
 constexpr float kBaselineDrop = 0.36F;
 constexpr float kSmallestShare = 0.3F;
 
+// Of the font's em: the height of a capital, and the bars that mark a capital I.
+constexpr float kCapHeight = 0.727F;
+constexpr float kBarHeight = 0.085F;
+constexpr float kHalfBar = 0.15F;
+
 }  // namespace
 
 REGISTER_TYPE(Text);
@@ -68,6 +73,10 @@ vec2 Text::Gap(size_t letters) const {
     return LineStart(0);
 }
 
+bool Text::Fits(std::string_view line) const {
+    return font_->Width(line) * fontSize <= size.x;
+}
+
 size_t Text::GapNearest(vec2 point) const {
     const vec2 onBaseline = point - vec2(0, kBaselineDrop * Fit().fontSize);
     size_t nearest = 0;
@@ -79,13 +88,37 @@ size_t Text::GapNearest(vec2 point) const {
     return nearest;
 }
 
+void Text::MarkCode(std::string_view line, vec2 start, float em, const Quad& style, QuadList& quads,
+                    char letter) const {
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != letter) continue;
+        const float left = start.x + font_->Width(line.substr(0, at)) * em;
+        const float width = font_->Width(line.substr(at, 1)) * em;
+        if (line[at] == '0') {
+            const vec2 slash{left + (width - font_->Width("/") * em) / 2, start.y};
+            font_->Paint("/", slash, em, style, quads);
+            continue;
+        }
+        Quad bar = style;
+        const float middle = left + width / 2;
+        for (const float bottom : {0.0F, kCapHeight - kBarHeight}) {
+            bar.rectangle = vec4(middle - kHalfBar * em, start.y + bottom * em,
+                                 middle + kHalfBar * em, start.y + (bottom + kBarHeight) * em);
+            quads.Add(bar);
+        }
+    }
+}
+
 void Text::Paint(Layout& layout, QuadList& quads) const {
     const Fitted& fitted = Fit();
     const float em = fitted.fontSize * layout.scale.y;
     Quad style{.color = Linear(color), .clip = layout.clip};
     for (size_t line = 0; line < fitted.lines.size(); ++line) {
         const vec2 start = layout.origin + LineStart(line) * layout.scale;
+        // Bars drawn after the letters were hidden by them, where a slash drawn after shows.
+        if (distinctCode) MarkCode(fitted.lines[line].first, start, em, style, quads, 'I');
         font_->Paint(fitted.lines[line].first, start, em, style, quads);
+        if (distinctCode) MarkCode(fitted.lines[line].first, start, em, style, quads, '0');
     }
     if (!caret) return;
     const vec2 gap = layout.origin + Gap(*caret) * layout.scale;

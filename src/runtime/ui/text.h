@@ -29,12 +29,17 @@ public:
     FIELD(Align, align, Align::Center);
     /// Whether the lines begin at the top of the box; otherwise they are centred in it.
     FIELD(bool, fromTop, false);
+    /// Whether a zero is drawn slashed and a capital I with bars, so that a code of letters and
+    /// digits is read as it is meant: neither is taken for O or 1.
+    FIELD(bool, distinctCode, false);
 
     /// How many letters stand before the caret, while one shows.
     std::optional<size_t> caret;
 
     /// How many letters stand before the gap nearest to a point, given from the box's middle.
     size_t GapNearest(vec2 point) const;
+    /// Whether a line fits the width of the box at the full font size.
+    bool Fits(std::string_view line) const;
 
     void Paint(Layout& layout, QuadList& quads) const override;
 
@@ -53,6 +58,9 @@ private:
     /// Where a line begins, and where the gap after so many letters is, on their baselines.
     vec2 LineStart(size_t line) const;
     vec2 Gap(size_t letters) const;
+    /// Marks each `letter` of the line, which is '0' or 'I'.
+    void MarkCode(std::string_view line, vec2 start, float em, const Quad& style, QuadList& quads,
+                  char letter) const;
 
     mutable Fitted fitted_;
     Font* font_ = nullptr;

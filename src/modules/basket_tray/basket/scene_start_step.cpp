@@ -9,13 +9,17 @@ class SceneStartStep final : public BasketStep {
 
     void OnInternalStepComplete(InternalStepsHandler&, CompleteStepArgs) override {
         Hide(sim->StartButtonForTrainer);
+        Hide(sim->TrainerStartsNote);
     }
 };
 
 Task SceneStartStep::InternalStepOne() {
     Show(sim->SafetyGuidelineMenu);
     sim->SafetyGuidelineMenu->SetPose(sim->MenuPositionOne->pose());
-    if (InSession()) sim->StartButtonForTrainer->object().SetActive(Leads());
+    if (InSession()) {
+        sim->StartButtonForTrainer->object().SetActive(Leads());
+        sim->TrainerStartsNote->SetActive(!Leads());
+    }
     Teleporter((InSession() ? sim->firstPosition : sim->BB_TraineePos1)->position());
     co_await sim->StartButtonForTrainer->ButtonPressed;
     sim->MarkStarted();
