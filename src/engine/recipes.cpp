@@ -25,7 +25,7 @@ Task Recipes::Reminder(const Clip& clip, float startDelay) {
 }
 
 void Recipes::StartReminder(const Clip& clip, float startDelay) {
-    audio().PlayRepeatingReminder(clip, startDelay, (clip ? clip.length() : 0) + kReminderPause);
+    audio().PlayRepeatingReminder(clip, startDelay, clip.length() + kReminderPause);
 }
 
 void Recipes::Chime() {

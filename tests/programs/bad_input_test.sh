@@ -42,7 +42,10 @@ refuses "stuck at M3_S2_Installing_Inner_Panels-0" "$BIN/varnel-walkthrough" mod
 refuses "'innerKXPanelLeftSnapZone' is empty" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
 sed 's/seat: {at: \[0.4, 10.2227/seat: {at: [0.4, 14/' "$root/content/$module" | replace $module
 refuses "'rv_tray/clamp zone' at (0.40, 14.00, 0.80)" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
-grep -v Tray_VO7 "$root/content/narration/module3.yaml" | replace narration/module3.yaml
-refuses "Sound not found" "$BIN/varnel-walkthrough" module-3 "${site[@]}"
-refuses "module3.yaml:1: no file supplies 'Bathtub_RV_Tray_VO7' of Module3_Sound" \
-    "$BIN/varnel-walkthrough" module-3 "${site[@]}"
+
+# A clip that a site's bank leaves out is passed over, with one warning that names it.
+grep -v Tray_VO2: "$root/content/narration/module3.yaml" | replace narration/module3.yaml
+said=$("$BIN/varnel-walkthrough" module-3 "${site[@]}" 2>&1) || fail "module-3 stopped: $said"
+[[ $said == *"module-3 was played to its end"* ]] || fail "module-3 did not end: $said"
+named=$(grep -c "module3.yaml:1: no file supplies 'Bathtub_RV_Tray_VO2' of Module3_Sound" <<<"$said")
+((named == 1)) || fail "the missing clip was named $named times: $said"

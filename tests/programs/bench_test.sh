@@ -4,3 +4,4 @@ source "$(dirname "$0")/common.sh"
 relay=$("$BIN/varnel-bench" relay --seconds 1 --rooms 2 --large-room 3 --workers 1 --json)
 [[ $relay == *'"lost_calls": 0'* ]] || fail "calls were lost on the loopback: $relay"
 [[ $relay == *'"desks_voice_lost_percent"'* ]] || fail "the voice was not measured: $relay"
+"$BIN/varnel-bench" yaml 1000 --json | grep -q '"us_per_key"'

@@ -44,6 +44,8 @@ struct NumberedClips {
 /// Has the scripted trainee play a shipped simulation, for a test to look at what happened.
 class ModuleTest : public SceneTest {
 protected:
+    using SceneTest::SceneTest;
+
     /// Each wait ends with the next frame, so a few in a row add up to about this much.
     static constexpr double kSlack = 0.12;
 

@@ -4,10 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
-#include <ctime>
 
+#include "bench/clocks.h"
 #include "bench/statistics.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/draw_list.h"
@@ -23,20 +22,6 @@ using Json = nlohmann::ordered_json;
 constexpr float kEyeDistance = 0.064F;
 constexpr float kEyeDegrees = 100;
 constexpr size_t kViews = 15;
-
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-template <class Work>
-double WallMilliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
 
 // A run repeats exactly, so the trainee's moves can be played back without the trainee's thinking.
 std::vector<InputFrame> RecordTrainee(const std::string& id) {

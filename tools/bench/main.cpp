@@ -4,6 +4,7 @@
 #include "bench/relay_bench.h"
 #include "bench/relay_memory.h"
 #include "bench/voice_bench.h"
+#include "bench/yaml_bench.h"
 #include "runtime/core/log.h"
 
 namespace {
@@ -50,10 +51,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(2, 64));
     relay->add_option("--workers", load.workers, "Processes that play the participants")
         ->check(CLI::Range(1, 64));
+    // A map of a million keys, with the map itself, would pass the bound of a file's values.
+    std::vector<int> keys{10'000, 100'000, 999'999};
+    CLI::App* yaml =
+        app.add_subcommand("yaml", "How long a content file of many keys takes to read");
+    yaml->add_option("keys", keys, "Maps of these numbers of keys")->check(CLI::Range(1, 999'999));
     CLI11_PARSE(app, argc, argv);
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {
         Json figures = frames->parsed() ? varnel::bench::MeasureFrames(ids)
+                       : yaml->parsed() ? varnel::bench::MeasureYaml(keys)
                                         : varnel::bench::MeasureRelay(load);
         if (relay->parsed()) {
             figures.update(varnel::bench::MeasureVoice(load.seconds / 2));

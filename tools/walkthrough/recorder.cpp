@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/step_script_base.h"
+#include "platform/current_settings.h"
 
 namespace varnel::walkthrough {
 namespace {
@@ -33,7 +34,11 @@ Recorder::Recorder(ScriptedHeadset& headset, const std::filesystem::path& trace,
 
 void Recorder::Hear(log::Level level, std::string_view text) {
     constexpr std::array kLevels{"info", "warning", "error"};
-    if (level == log::Level::Error || text == "Sound not found") faults_.emplace_back(text);
+    // Our own content supplies every clip. A site's may leave one out: the training goes on past
+    // it, and the warning tells the site.
+    const bool missedOwnClip =
+        text == "Sound not found" && CurrentSettings::Get().contentFolders.empty();
+    if (level == log::Level::Error || missedOwnClip) faults_.emplace_back(text);
     if (text == "All Steps Completed") ++completions_;
     Trace("log", Json{{"level", kLevels[static_cast<size_t>(level)]}, {"text", text}});
 }

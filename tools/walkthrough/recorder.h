@@ -20,7 +20,7 @@ public:
     /// Saves what the trainee sees, or what is seen from `eye`, under the next number.
     void Shoot(const std::string& name, std::optional<Pose> eye = {});
 
-    /// The errors logged and the clips missed so far.
+    /// The errors logged and, in our own content, the clips missed so far.
     const std::vector<std::string>& faults() const { return faults_; }
     /// When the last clip that was started ends, or ended.
     double soundsUntil() const { return soundsUntil_; }

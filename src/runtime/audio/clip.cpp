@@ -2,6 +2,9 @@
 
 #include <sndfile.hh>
 
+#include <array>
+#include <fstream>
+
 #include "runtime/core/content.h"
 #include "runtime/core/files.h"
 
@@ -9,6 +12,37 @@ namespace varnel {
 namespace {
 
 constexpr int kLongestSeconds = 3600;
+// What a voice or an effect is recorded at, from a telephone's to a studio's.
+constexpr int kSlowestRate = 8000;
+constexpr int kFastestRate = 192'000;
+
+// A cut-off WAV still opens, with the samples that it holds: only the length that its data chunk
+// gives tells that the rest is missing. Each chunk begins with its name and its length in bytes.
+void RefuseCutOffWave(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::array<char, 4> name{};
+    uint32_t length = 0;
+    const auto next = [&] {
+        return stream.read(name.data(), name.size()) &&
+               stream.read(reinterpret_cast<char*>(&length), sizeof length);
+    };
+    if (!next() || std::string_view(name.data(), name.size()) != "RIFF") return;
+    stream.seekg(4, std::ios::cur);
+    const auto size = static_cast<std::streamoff>(std::filesystem::file_size(file));
+    while (next()) {
+        const std::streamoff remaining = size - stream.tellg();
+        if (std::string_view(name.data(), name.size()) == "data") {
+            if (static_cast<std::streamoff>(length) > remaining) {
+                throw Error(
+                    "{}: the sound is cut off: it holds {} of the {} bytes its header gives",
+                    file.string(), remaining, length);
+            }
+            return;
+        }
+        // Chunks are padded to an even length.
+        stream.seekg(length + (length & 1), std::ios::cur);
+    }
+}
 
 std::string SpokenWords(const SndfileHandle& sound) {
     // The library that writes the file adds its own name after the maker's.
@@ -26,10 +60,15 @@ SoundFile::SoundFile(std::filesystem::path file) : file_(std::move(file)) {
     frames_ = sound.frames();
     channels_ = sound.channels();
     sampleRate_ = sound.samplerate();
+    if (sampleRate_ < kSlowestRate || sampleRate_ > kFastestRate) {
+        throw Error("{}: a sound has from {} to {} samples a second, and this one {}",
+                    file_.string(), kSlowestRate, kFastestRate, sampleRate_);
+    }
     if (channels_ > 2 || frames_ <= 0 || length() > kLongestSeconds) {
         throw Error("{}: a sound must be mono or stereo, not empty, and within an hour",
                     file_.string());
     }
+    RefuseCutOffWave(file_);
     words_ = SpokenWords(sound);
 }
 
@@ -68,8 +107,7 @@ Clip Clip::ForField(const char* name) {
 }
 
 float Clip::length() const {
-    if (!file_) throw Error("The clip '{}' is empty", name_);
-    return file_->length();
+    return file_ ? file_->length() : 0;
 }
 
 std::string SpokenFileName(const Node& value) {

@@ -45,7 +45,8 @@ public:
     explicit operator bool() const { return file_ != nullptr; }
     const std::string& name() const { return name_; }
     const std::shared_ptr<const SoundFile>& file() const { return file_; }
-    /// In seconds. Of an empty clip it is an error.
+    /// In seconds. An empty clip lasts none, so that a step that waits for it goes on at once, as
+    /// past a missing effect.
     float length() const;
 
 private:

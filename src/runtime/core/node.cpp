@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "runtime/core/arithmetic.h"
 #include "runtime/core/files.h"
@@ -23,7 +24,8 @@ public:
 
     Node Convert(const YAML::Node& source, int depth) {
         Node node{.file = file_, .line = std::max(source.Mark().line + 1, 1)};
-        if (depth > kDeepest || ++count_ > kMostValues) node.Fail("the file is nested too deeply");
+        if (depth > kDeepest) node.Fail("the file is nested over {} deep", kDeepest);
+        if (++count_ > kMostValues) node.Fail("the file holds over {} values", kMostValues);
         if (source.IsScalar()) {
             node.kind = Node::Kind::Scalar;
             node.text = source.Scalar();
@@ -32,20 +34,22 @@ public:
             for (const auto& item : source) node.children.push_back(Convert(item, depth + 1));
         } else if (source.IsMap()) {
             node.kind = Node::Kind::Map;
-            for (const auto& entry : source) AddEntry(node, entry.first, entry.second, depth);
+            // Looked up apart from the entries, so that a map of many keys reads in linear time.
+            std::unordered_set<std::string> keys;
+            for (const auto& entry : source) {
+                Node& added = AddEntry(node, entry.first, entry.second, depth);
+                if (!keys.insert(added.key).second) added.Fail("'{}' is given twice", added.key);
+            }
         }
         return node;
     }
 
 private:
-    void AddEntry(Node& map, const YAML::Node& key, const YAML::Node& value, int depth) {
-        Node entry = Convert(value, depth + 1);
+    Node& AddEntry(Node& map, const YAML::Node& key, const YAML::Node& value, int depth) {
+        Node& entry = map.children.emplace_back(Convert(value, depth + 1));
         entry.key = key.Scalar();
         entry.line = key.Mark().line + 1;
-        if (std::ranges::count(map.children, entry.key, &Node::key) > 0) {
-            entry.Fail("'{}' is given twice", entry.key);
-        }
-        map.children.push_back(std::move(entry));
+        return entry;
     }
 
     std::shared_ptr<const std::string> file_;

@@ -16,13 +16,18 @@ void ReadPixels(const Node* node, int& pixels) {
     if (pixels < 160 || pixels > 8192) node->Fail("a window is from 160 to 8192 pixels a side");
 }
 
-// A space or a line break, often pasted in with the address, would only fail at the first request.
-void RefuseBlanks(const Node& url) {
-    const auto blank =
-        std::ranges::find_if(url.Text(), [](unsigned char c) { return c <= ' ' || c == 127; });
-    if (blank != url.text.end()) {
-        url.Fail("baseUrl has a space or a line break at character {}",
-                 blank - url.text.begin() + 1);
+bool IsControl(unsigned char c) {
+    return c < ' ' || c == 127;
+}
+
+// A space or a line break, often pasted in with an address, would only fail at the first request
+// or connection.
+void RefuseBlanks(const Node& address, std::string_view name) {
+    const auto blank = std::ranges::find_if(
+        address.Text(), [](unsigned char c) { return c == ' ' || IsControl(c); });
+    if (blank != address.text.end()) {
+        address.Fail("{} has a space or a line break at character {}", name,
+                     blank - address.text.begin() + 1);
     }
 }
 
@@ -55,12 +60,20 @@ PlatformSettings ReadPlatform(const Node& node) {
     node.AllowOnly({"baseUrl", "allowPlainHttp", "loginType", "requiresPIN", "apiToken"});
     PlatformSettings platform{.requiresPIN = node.Flag("requiresPIN", false)};
     const Node* url = node.Find("baseUrl");
-    if (url) RefuseBlanks(*url);
+    if (url) RefuseBlanks(*url, "baseUrl");
     if (url && !url->Text().empty()) {
         platform.baseUrl = ReadUrl(*url);
         if (!node.Flag("allowPlainHttp", false)) RefusePlainHttp(*url, *platform.baseUrl);
     }
-    if (const Node* token = node.Find("apiToken")) platform.apiToken = token->Text();
+    if (const Node* token = node.Find("apiToken")) {
+        // It goes out in a header, where each request would refuse a line break: say so at start.
+        const auto control = std::ranges::find_if(token->Text(), IsControl);
+        if (control != token->text.end()) {
+            token->Fail("apiToken has a line break or another control character at character {}",
+                        control - token->text.begin() + 1);
+        }
+        platform.apiToken = token->text;
+    }
     if (const Node* type = node.Find("loginType")) {
         platform.deviceLogin = type->Text() == "Device";
         if (!platform.deviceLogin && type->text != "Username") {
@@ -73,6 +86,7 @@ PlatformSettings ReadPlatform(const Node& node) {
 void ReadRelay(const Node& node, Settings& settings) {
     node.AllowOnly({"host", "port"});
     const Node* host = node.Find("host");
+    if (host) RefuseBlanks(*host, "host");
     if (host && !host->Text().empty()) settings.relayHost = host->text;
     if (const Node* port = node.Find("port")) {
         if (port->Integer() < 1 || port->Integer() > UINT16_MAX)

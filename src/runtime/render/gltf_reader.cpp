@@ -10,10 +10,15 @@
 #include <numeric>
 
 #include "runtime/core/content.h"
+#include "runtime/core/expansion.h"
 #include "runtime/core/files.h"
 
 namespace varnel {
 namespace {
+
+// Nodes are read by recursion, and a chain of many thousands would overflow the stack. An
+// assembly of a real part nests a few levels, and a deep export some dozens.
+constexpr int kDeepestNode = 256;
 
 template <class T>
 const T& Item(const std::vector<T>& items, int index, const char* kind) {
@@ -78,12 +83,13 @@ public:
             }
         }
         const auto& scene = Item(gltf_.scenes, std::max(gltf_.defaultScene, 0), "scene");
-        for (const int node : scene.nodes) ReadNode(node, -1);
+        for (const int node : scene.nodes) ReadNode(node, -1, 1);
         for (const tinygltf::Animation& animation : gltf_.animations) ReadAnimation(animation);
 
         model_.restMatrices = NodeMatrices(model_.nodes);
         for (size_t i = 0; i < model_.nodes.size(); ++i) {
             for (const Primitive* primitive : model_.nodes[i].primitives) {
+                RefuseFarReach(primitive->bounds.Transformed(model_.restMatrices[i]));
                 for (const Vertex& vertex : primitive->vertices) {
                     model_.bounds.Include(vec3(model_.restMatrices[i] * vec4(vertex.position, 1)));
                 }
@@ -93,6 +99,16 @@ public:
     }
 
 private:
+    // Past the world's reach a model would be drawn nowhere to be seen. Written so as to catch
+    // what is not a number, too.
+    static void RefuseFarReach(const Bounds& bounds) {
+        const vec3 reach(kWorldReach);
+        if (!glm::all(glm::lessThanEqual(glm::abs(bounds.min), reach)) ||
+            !glm::all(glm::lessThanEqual(glm::abs(bounds.max), reach))) {
+            throw Error("its coordinates pass {} m, the bound of a model", kWorldReach);
+        }
+    }
+
     template <class T>
     std::vector<T> Values(int index) const {
         const auto& accessor = Item(gltf_.accessors, index, "accessor");
@@ -196,12 +212,15 @@ private:
         const std::string bytes(image.image.begin(), image.image.end());
         const std::string key = fmt::format("#{}", std::hash<std::string>{}(bytes));
         surface.texture = Content::Get().Cached<Texture>(key, [&] {
-            return std::make_shared<Texture>(Picture::Decode(bytes, "image " + image.uri));
+            const std::string origin =
+                image.uri.empty() ? fmt::format("image {}", source) : "image " + image.uri;
+            return std::make_shared<Texture>(Picture::Decode(bytes, origin));
         });
         return surface;
     }
 
-    void ReadNode(int index, int parent) {
+    void ReadNode(int index, int parent, int depth) {
+        if (depth > kDeepestNode) throw Error("its nodes nest over {} deep", kDeepestNode);
         const tinygltf::Node& source = Item(gltf_.nodes, index, "node");
         const int own = static_cast<int>(model_.nodes.size());
         if (!nodeIndices_.emplace(index, own).second) throw Error("node {} has two parents", index);
@@ -221,7 +240,7 @@ private:
         }
         if (source.mesh >= 0) node.primitives = Item(meshes_, source.mesh, "mesh");
         model_.nodes.push_back(std::move(node));
-        for (const int child : source.children) ReadNode(child, own);
+        for (const int child : source.children) ReadNode(child, own, depth + 1);
     }
 
     void ReadAnimation(const tinygltf::Animation& animation) {

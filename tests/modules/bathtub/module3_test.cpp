@@ -1,6 +1,7 @@
 #include "engine/context/varnel_reactor_sim.h"
 #include "modules/bathtub/module3/module3_ui_handler.h"
 #include "support/module_test.h"
+#include "walkthrough/temporary_folder.h"
 
 namespace varnel {
 namespace {
@@ -133,6 +134,39 @@ TEST_F(Module3, ItsBeamChecklistTurnsOnlyForTheNextTag) {
     Await(body.Click(Side::Right, {0, 1.3, -2}, 2));
     EXPECT_EQ(panel.Get<Text>().text, "Check the spacing of the installed KX tray main beams");
     EXPECT_THAT(counts, ElementsAre(1, 2));
+}
+
+struct OwnContent {
+    TemporaryFolder folder;
+};
+
+class SiteModule3 : protected OwnContent, public ModuleTest {
+protected:
+    SiteModule3() : ModuleTest(SoundOutput::None, {.contentFolders = {folder.path()}}) {}
+};
+
+// A site's bank that leaves out a voice-over: the step goes on past it, as past a missing effect,
+// and the module ends.
+TEST_F(SiteModule3, GoesOnPastAVoiceOverThatItsBankLeavesOut) {
+    std::istringstream shipped(ReadFile(Content::Get().Locate("narration/module3.yaml")));
+    std::string bank;
+    for (std::string line; std::getline(shipped, line);) {
+        if (line.find(VO(2) + ':') == std::string::npos) bank += line + '\n';
+    }
+    folder.Write("narration/module3.yaml", bank);
+    Play("module-3");
+
+    const Passage& outer = During("M3_S1_Installing_Outer_Panels", 0);
+    EXPECT_THAT(outer.Clips("voice"), ElementsAre(VO(3)));
+    EXPECT_NEAR(outer["introduction_sfx"].at, 0, kSlack) << "the panels come at once";
+    EXPECT_EQ(Logged("Sound not found"), 1);
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.ends_with(
+                                            "/narration/module3.yaml:1: no file supplies "
+                                            "'Bathtub_RV_Tray_VO2' of Module3_Sound");
+                                    }),
+              1);
 }
 
 }  // namespace

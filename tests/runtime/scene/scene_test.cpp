@@ -1,5 +1,7 @@
 #include "support/scene_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/context/simulation_catalog.h"
 #include "runtime/render/mesh_renderer.h"
 #include "walkthrough/temporary_folder.h"
@@ -31,6 +33,81 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 REGISTER_TYPE(Probe);
+
+// Appends a number as its bytes, least significant first unless asked otherwise.
+void Append(std::string& bytes, uint32_t value, bool bigEndian = false) {
+    for (int i = 0; i < 4; ++i) {
+        const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+        bytes += static_cast<char>(value >> shift & 0xff);
+    }
+}
+
+// A model of one triangle, `reach` metres across, at the end of a chain of `depth` nodes, with
+// `picture` as its texture when one is given.
+std::string Glb(float reach, int depth, const std::string& picture = "") {
+    using Json = nlohmann::json;
+    const std::array<float, 9> corners{0, 0, 0, reach, 0, 0, 0, reach, 0};
+    std::string binary(reinterpret_cast<const char*>(corners.data()), sizeof corners);
+    Json primitive{{"attributes", {{"POSITION", 0}}}};
+    Json model{{"asset", {{"version", "2.0"}}},
+               {"bufferViews", {{{"buffer", 0}, {"byteLength", binary.size()}}}},
+               {"accessors",
+                {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}}}},
+               {"scenes", {{{"nodes", {0}}}}}};
+    if (!picture.empty()) {
+        model["bufferViews"].push_back(
+            {{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", picture.size()}});
+        model["images"] = {{{"bufferView", 1}, {"mimeType", "image/png"}}};
+        model["textures"] = {{{"source", 0}}};
+        model["materials"] = {{{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+        primitive["material"] = 0;
+        binary += picture;
+    }
+    binary.resize((binary.size() + 3) / 4 * 4);
+    model["buffers"] = {{{"byteLength", binary.size()}}};
+    model["meshes"] = {{{"primitives", {primitive}}}};
+    for (int i = 1; i < depth; ++i) model["nodes"].push_back({{"children", {i}}});
+    model["nodes"].push_back({{"mesh", 0}});
+    std::string text = model.dump();
+    text.resize((text.size() + 3) / 4 * 4, ' ');
+
+    std::string glb = "glTF";
+    Append(glb, 2);
+    Append(glb, static_cast<uint32_t>(12 + 8 + text.size() + 8 + binary.size()));
+    Append(glb, text.size());
+    glb += "JSON" + text;
+    Append(glb, binary.size());
+    glb += std::string("BIN\0", 4) + binary;
+    return glb;
+}
+
+// The signature and the header of a PNG, as far as its size is read before its pixels.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    Append(png, 13, true);
+    png += "IHDR";
+    Append(png, width, true);
+    Append(png, height, true);
+    png += std::string("\x08\x06\0\0\0", 5);
+    Append(png, 0);
+    return png;
+}
+
+// A mono WAV of 16-bit samples whose header gives `declared` bytes of sound, of which it holds
+// `held`.
+std::string Wave(uint32_t rate, uint32_t declared, uint32_t held) {
+    std::string wave = "RIFF";
+    Append(wave, 36 + declared);
+    wave += "WAVEfmt ";
+    Append(wave, 16);
+    Append(wave, 1 | 1 << 16);
+    Append(wave, rate);
+    Append(wave, rate * 2);
+    Append(wave, 2 | 16 << 16);
+    wave += "data";
+    Append(wave, declared);
+    return wave + std::string(held, '\x10');
+}
 
 struct OwnContent {
     TemporaryFolder folder;
@@ -113,7 +190,26 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
     folder.Write("templates/chain60.yaml", "Probe: {}");
     folder.Write("models/broken.glb", "glTF and then nothing");
     folder.Write("sounds/broken.wav", "RIFF");
-    const std::pair<const char*, const char*> faults[] = {
+    folder.Write("models/deep.glb", Glb(1, 20'000));
+    folder.Write("models/bounded.glb", Glb(1, 256));
+    folder.Write("models/far.glb", Glb(1e30F, 1));
+    folder.Write("models/wide.glb", Glb(1, 1, PngHeader(16'777'216, 1)));
+    folder.Write("models/huge.glb", Glb(1, 1, PngHeader(20'000, 20'000)));
+    folder.Write("sounds/cut.wav", Wave(16'000, 32'000, 16));
+    folder.Write("sounds/fast.wav", Wave(INT32_MAX, 16'000, 16'000));
+    // What stands in a site's folder in the place of a shipped file, and cannot be read.
+    create_directories(folder.path() / "templates/part.yaml");
+    create_directories(folder.path() / "models/rv_tray");
+    create_symlink("clamp.glb", folder.path() / "models/rv_tray/clamp.glb");
+    create_directories(folder.path() / "sounds/effects/chime.wav");
+    // Aliases that make a short file describe ten million values.
+    std::string bomb = "a0: &a0 [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
+    for (int i = 1; i < 7; ++i) {
+        bomb += fmt::format("\na{}: &a{} [*a{}", i, i, i - 1);
+        for (int copy = 1; copy < 10; ++copy) bomb += fmt::format(", *a{}", i - 1);
+        bomb += ']';
+    }
+    const std::pair<std::string, std::string> faults[] = {
         {"Probe: {numbr: 1}", "test.yaml:2: Probe has no field 'numbr'"},
         {"Probe: {number: ten}", "test.yaml:2: 'ten' is not a number"},
         {"Probe: {other: nobody}", "test.yaml:2: there is no object with the id 'nobody'"},
@@ -123,6 +219,26 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
         {"MeshRenderer: no/such", "test.yaml:2: there is no file models/no/such.glb"},
         {"MeshRenderer: broken", "broken.glb: this is not a usable glTF model"},
         {"AudioSource: {clip: broken}", "broken.wav: this is not a usable sound"},
+        {"MeshRenderer: deep",
+         "deep.glb: this is not a usable glTF model: its nodes nest over 256"},
+        {"MeshRenderer: far",
+         "far.glb: this is not a usable glTF model: its coordinates pass 10000"},
+        {"MeshRenderer: wide",
+         "wide.glb: this is not a usable glTF model: image 0: a picture is at most 8192 pixels a "
+         "side, and this one is 16777216 x 1"},
+        {"MeshRenderer: huge",
+         "huge.glb: this is not a usable glTF model: image 0: a picture is "
+         "at most 8192 pixels a side, and this one is 20000 x 20000"},
+        {"AudioSource: {clip: cut}",
+         "cut.wav: the sound is cut off: it holds 16 of the 32000 bytes its header gives"},
+        {"AudioSource: {clip: fast}",
+         "fast.wav: a sound has from 8000 to 192000 samples a second, and this one 2147483647"},
+        {"use: part",
+         "test.yaml:2: " + (folder.path() / "templates/part.yaml").string() + ": this is a folder"},
+        {"MeshRenderer: rv_tray/clamp",
+         "models/rv_tray/clamp.glb: Too many levels of symbolic links"},
+        {"AudioSource: {clip: effects/chime}",
+         "sounds/effects/chime.wav: this is a folder, not a file"},
         {"BooleanAction: {Activated: top.Fly}", "test.yaml:2: 'top' has no action 'Fly'"},
         {"Collider: {}", "test.yaml:2: a Collider needs exactly one"},
         {"use: ghost", "test.yaml:1: the parameter 'model' is missing"},
@@ -136,13 +252,17 @@ TEST_F(SceneFiles, AFaultNamesItsFileAndLineAndChangesNothing) {
         {"at: [.nan, 0, 0]", "test.yaml:2: '.nan' is not a number"},
         {"bind: nowhere", "test.yaml:2: the top object has no field 'nowhere'"},
         {"at: [1, 2", "test.yaml:"},
+        {bomb, "the file holds over 1000000 values"},
+        {"a: " + std::string(65, '[') + std::string(65, ']'),
+         "test.yaml:2: the file is nested over 64 deep"},
     };
     const size_t objects = Scene::Get().root().children().size();
     for (const auto& [yaml, message] : faults) {
-        const std::string file = std::string("id: top\n") + yaml;
+        const std::string file = "id: top\n" + yaml;
         EXPECT_THAT(ErrorOf([&] { Make(file); }), HasSubstr(message));
     }
     EXPECT_EQ(Scene::Get().root().children().size(), objects);
+    EXPECT_EQ(ErrorOf([&] { Make("MeshRenderer: bounded"); }), "") << "as deep as may be";
 }
 
 TEST_F(SceneFiles, ASceneLoadsOverFramesAndOnlyReplacesTheOldOneWhenWhole) {
