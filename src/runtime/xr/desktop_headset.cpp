@@ -21,15 +21,22 @@ constexpr std::string_view kControls =
     "hold the left button to grab and drag   ·   click to press or select";
 // While a field takes the keys, they do not walk.
 constexpr std::string_view kTypingControls =
-    "type on the keyboard   ·   Tab: next field   ·   Enter: send   ·   "
+    "type on the keyboard   ·   Tab: next field   ·   Enter: {}   ·   "
     "right mouse button: look   ·   click to press or select";
 constexpr std::string_view kSilent = "no sound device, so the narration is silent   ·   ";
 
 }  // namespace
 
-QuadList ControlsLine(vec2 window, bool typing, bool silent) {
-    const std::string text =
-        fmt::format("{}{}", silent ? kSilent : "", typing ? kTypingControls : kControls);
+std::string ControlsText(const Input& input, bool silent) {
+    const std::string controls =
+        input.typing ? fmt::format(fmt::runtime(kTypingControls),
+                                   input.enterMovesOn ? "next field" : "send")
+                     : std::string(kControls);
+    return fmt::format("{}{}", silent ? kSilent : "", controls);
+}
+
+QuadList ControlsLine(vec2 window, const Input& input, bool silent) {
+    const std::string text = ControlsText(input, silent);
     Font& font = Font::Get(false);
     const float size = std::min(window.y / 48, window.x / 70);
     QuadList line;
@@ -97,7 +104,7 @@ void DesktopHeadset::Present(const Pose& origin) {
     }
     renderer_.BeginFrame(origin.position);
     renderer_.Draw({origin * head(), field()}, *target_,
-                   ControlsLine(size, Input::Get().typing, silent_));
+                   ControlsLine(size, Input::Get(), silent_));
     target_->CopyToWindow(size.x, size.y);
     window_.Swap();
 }

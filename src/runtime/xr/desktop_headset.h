@@ -10,10 +10,12 @@
 
 namespace varnel {
 
-/// The line along the foot of a window of this size, in pixels, that tells the controls, those
-/// for typing while a field has the keys, and that the narration is not heard when there is no
+/// What the line along the foot of the window says: the controls, those for typing and what Enter
+/// does there while a field has the keys, and that the narration is not heard when there is no
 /// sound to play it on.
-QuadList ControlsLine(vec2 window, bool typing, bool silent);
+std::string ControlsText(const Input& input, bool silent);
+/// That line, painted for a window of this size in pixels.
+QuadList ControlsLine(vec2 window, const Input& input, bool silent);
 
 /// Stands in for a headset with a window, a mouse and a keyboard.
 class DesktopHeadset final : public Headset {

@@ -13,8 +13,9 @@ TEST_F(ControlsLineTest, SaysWhenTheNarrationIsSilentAndFitsTheWindow) {
         for (const bool typing : {false, true}) {
             SCOPED_TRACE(fmt::format("{} by {}, typing {}", window.x, window.y, typing));
             std::array<size_t, 2> letters{};
+            Input::Get().typing = typing;
             for (const bool silent : {false, true}) {
-                const QuadList line = ControlsLine(window, typing, silent);
+                const QuadList line = ControlsLine(window, Input::Get(), silent);
                 for (const Quad& quad : line.quads()) {
                     EXPECT_GE(quad.rectangle.x, 0);
                     EXPECT_LE(quad.rectangle.z, window.x);
