@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "runtime/core/clock.h"
+#include "runtime/toolkit/interactor.h"
 #include "runtime/toolkit/markers.h"
 
 namespace varnel {
@@ -22,8 +23,10 @@ void TouchButton::OnCreate() {
     if (ChangeColorOnPress && buttonText) normalTextColor = buttonText->color;
 }
 
-bool TouchButton::FromFront(const Collider& other) const {
-    return glm::dot(other.pose().position - object().position(), -object().forward()) >= 0;
+bool TouchButton::Presses(const Collider& other) const {
+    const Interactor* hand = Interactor::Owning(other);
+    return (!hand || hand->presses) &&
+           glm::dot(other.pose().position - object().position(), -object().forward()) >= 0;
 }
 
 void TouchButton::SetPressed(bool pressed) {
@@ -34,7 +37,7 @@ void TouchButton::SetPressed(bool pressed) {
 }
 
 void VRButton::OnTriggerEnter(Collider& other) {
-    if (!running() || !FromFront(other)) return;
+    if (!running() || !Presses(other)) return;
     SetPressed(true);
     ButtonPressed();
 }
@@ -65,7 +68,7 @@ void MyVRButton::OnDisable() {
 void MyVRButton::OnTriggerEnter(Collider& other) {
     if (!running()) return;
     ++currentColliderCount;
-    if (!FromFront(other)) return;
+    if (!Presses(other)) return;
     TellOthers(netView, "TriggerEnterSimulate");
     TriggerEnterSimulate();
 }

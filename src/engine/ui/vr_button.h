@@ -26,7 +26,9 @@ public:
 protected:
     void OnCreate() override;
 
-    bool FromFront(const Collider& other) const;
+    /// Whether a collider that comes in presses: one from the front, unless it is a hand's that
+    /// presses only by a click.
+    bool Presses(const Collider& other) const;
     void SetPressed(bool pressed);
 
     Ref<Collider> buttonCollider;

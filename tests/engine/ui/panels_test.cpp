@@ -90,6 +90,30 @@ TEST_F(AtADesk, AQuickClickOfTheMousePushesAFingersButtonHome) {
     EXPECT_EQ(Logged("Action : go"), 1);
 }
 
+// Walking into a list with the cursor elsewhere brings the resting hand against its rows and a
+// finger button, and presses none of them: at a desk only a click does.
+TEST_F(AtADesk, WalkingIntoRowsAndButtonsPressesNone) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        children:
+          - {name: far, at: [3, 3, -6]}
+          - at: [0, 1.25, -0.9]
+            scale: 0.001
+            children:
+              - {use: ui/button, label: Row1, size: [700, 90], at: [0, 200, 0], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/button, label: Row2, size: [700, 90], at: [0, 100, 0], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/button, label: Row3, size: [700, 90], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/touch_button, label: Tab, size: [700, 90], at: [0, -100, 0], onPress: {call: log.Displaythis, with: pressed}})");
+    for (int step = 0; step < 60; ++step) {
+        headset.input.head.position.z -= 0.02F;
+        Mouse("far", false, ScriptedHeadset::kFrameTime);
+    }
+    EXPECT_EQ(Logged("Action : pressed"), 0);
+    QuickClick("Row2");
+    EXPECT_EQ(Logged("Action : pressed"), 1) << "A click no longer presses";
+}
+
 // The card's Exit is a panel's button, which the mouse presses with the ray: each click goes back,
 // the first as well, and also one that comes just after the cursor has led the hand to the finger
 // button beside it.
