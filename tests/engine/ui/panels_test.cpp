@@ -4,6 +4,7 @@
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/input_field.h"
+#include "runtime/ui/panel_placement.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/hands_test.h"
 
@@ -141,6 +142,35 @@ TEST_F(Panels, TheMenuFoldsAwayAndBackAndItsExitStaysInReach) {
         EXPECT_EQ(Named("menu").localScale(), vec3(scale)) << button;
         EXPECT_EQ(Named("i").localScale(), vec3(1 - scale)) << button;
     }
+}
+
+// Wherever the user turns, the menu comes round to their left, so that "on your left" stays true;
+// but it holds still while a hand is at it.
+TEST_F(Panels, TheMenuComesToTheLeftButHoldsStillForAHandAtIt) {
+    Make("{use: ui/persistent_menu, title: Test}");
+    Wait(1);
+    const Object& menu = Scene::Get().root().GetInChildren<ExitMenu>().object();
+    const auto atLeft = [&] {
+        const float bearing = StayNearUser::Bearing(rig().head->pose(), menu.position());
+        return bearing > 0 && bearing < 75;
+    };
+    const vec3 eye = rig().head->position();
+    const auto turnTo = [&](float heading) {
+        body.LookAt(eye + Euler({0, heading, 0}) * kForward * 2.0F);
+        Wait(1.5);
+    };
+    for (const float heading : {-100.0F, -40.0F, 170.0F}) {
+        turnTo(heading);
+        EXPECT_TRUE(atLeft()) << "after a turn to " << heading;
+    }
+    Await(body.MoveHand(Side::Right, {menu.position() + menu.forward() * 0.1F, kNoRotation}));
+    const vec3 reachedFor = menu.position();
+    turnTo(80);
+    EXPECT_LT(glm::distance(menu.position(), reachedFor), 0.01F) << "it moved away from the hand";
+    EXPECT_FALSE(atLeft());
+    body.RestHand(Side::Right);
+    Wait(1.5);
+    EXPECT_TRUE(atLeft());
 }
 
 TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {
