@@ -48,6 +48,16 @@ void VRButton::OnTriggerExit(Collider&) {
     ButtonReleased();
 }
 
+void VRButton::OnPress(const Ray&) {
+    SetPressed(true);
+    ButtonPressed();
+}
+
+void VRButton::OnRelease(bool) {
+    SetPressed(false);
+    ButtonReleased();
+}
+
 void MyVRButton::OnCreate() {
     TouchButton::OnCreate();
     buttonCollider->box = vec3(object().Get<Image>().size, 0);
@@ -76,6 +86,18 @@ void MyVRButton::OnTriggerEnter(Collider& other) {
 void MyVRButton::OnTriggerExit(Collider&) {
     if (!running() || currentColliderCount == 0) return;
     if (--currentColliderCount > 0 || !MultiColliderPress) return;
+    TellOthers(netView, "TriggerExitSimulate");
+    TriggerExitSimulate();
+}
+
+// The ray's trigger presses as a finger does, and lets go as the last finger would.
+void MyVRButton::OnPress(const Ray&) {
+    TellOthers(netView, "TriggerEnterSimulate");
+    TriggerEnterSimulate();
+}
+
+void MyVRButton::OnRelease(bool) {
+    if (currentColliderCount > 0 || !MultiColliderPress || !IsPresssed()) return;
     TellOthers(netView, "TriggerExitSimulate");
     TriggerExitSimulate();
 }

@@ -48,6 +48,29 @@ TEST_F(Panels, AFingerPressesFromTheFrontOnlyAndNotWhileItCarries) {
     EXPECT_EQ(Logged("Action : go"), 1);
 }
 
+// Each kind of button answers a fingertip, and a ray whose trigger is pulled on it: a panel's, a
+// touch button such as the basket's Start, and the workshop's scroll buttons.
+TEST_F(Panels, EveryKindOfButtonIsPressedByAFingerAndByTheRay) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        scale: 0.001
+        at: [0, 1.3, -0.5]
+        children:
+          - {use: ui/button, label: panel, size: [120, 70], at: [-200, 0, 0], onClick: {call: log.Displaythis, with: pressed}}
+          - {use: ui/touch_button, label: touch, size: [120, 70], onPress: {call: log.Displaythis, with: pressed}}
+          - {use: workshop/scroll_button, name: scroll, label: scroll, at: [200, 0, 0], VRButton: {ButtonPressed: {call: log.Displaythis, with: pressed}}})");
+    int presses = 0;
+    for (const char* button : {"panel", "touch", "scroll"}) {
+        SCOPED_TRACE(button);
+        Poke(button);
+        EXPECT_EQ(Logged("Action : pressed"), ++presses) << "by the finger";
+        Click(button);
+        Wait(1);
+        EXPECT_EQ(Logged("Action : pressed"), ++presses) << "by the ray";
+    }
+}
+
 // The mouse alone moves the hand, as at a desk, with the cursor over the middle of an object.
 class AtADesk : public SceneTest {
 protected:
