@@ -48,6 +48,7 @@ Clip Clip::Read(const Node& value) {
     clip.file_ = Content::Get().Cached<SoundFile>(name, [&] {
         return std::make_shared<SoundFile>(Content::Get().Locate("sounds/" + name, &value));
     });
+    clip.words_ = value.IsMap() ? value["say"].Text() : clip.file_->words();
     // A folder of a site that changes the words, but not the recording, would play the old ones.
     if (const Node* say = value.IsMap() ? value.Find("say") : nullptr) {
         const std::string& spoken = clip.file_->words();

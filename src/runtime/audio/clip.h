@@ -47,9 +47,12 @@ public:
     const std::shared_ptr<const SoundFile>& file() const { return file_; }
     /// In seconds. Of an empty clip it is an error.
     float length() const;
+    /// What it says, for a clip of narration; otherwise empty.
+    const std::string& words() const { return words_; }
 
 private:
     std::string name_;
+    std::string words_;
     std::shared_ptr<const SoundFile> file_;
 };
 
