@@ -1,5 +1,7 @@
 #include "runtime/audio/clip.h"
 
+#include <regex>
+
 #include <sndfile.hh>
 
 #include "runtime/core/content.h"
@@ -9,6 +11,13 @@ namespace varnel {
 namespace {
 
 constexpr int kLongestSeconds = 3600;
+
+// Narration spells out letters, as "R V tray", so that they are spoken one by one; they are
+// written as one word.
+std::string Written(const std::string& said) {
+    static const std::regex spelt(R"(\b([A-Z]) (?=[A-Z]\b))");
+    return std::regex_replace(said, spelt, "$1");
+}
 
 std::string SpokenWords(const SndfileHandle& sound) {
     // The library that writes the file adds its own name after the maker's.
@@ -48,7 +57,7 @@ Clip Clip::Read(const Node& value) {
     clip.file_ = Content::Get().Cached<SoundFile>(name, [&] {
         return std::make_shared<SoundFile>(Content::Get().Locate("sounds/" + name, &value));
     });
-    clip.words_ = value.IsMap() ? value["say"].Text() : clip.file_->words();
+    clip.words_ = Written(value.IsMap() ? value["say"].Text() : clip.file_->words());
     // A folder of a site that changes the words, but not the recording, would play the old ones.
     if (const Node* say = value.IsMap() ? value.Find("say") : nullptr) {
         const std::string& spoken = clip.file_->words();

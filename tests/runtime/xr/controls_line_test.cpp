@@ -1,4 +1,5 @@
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/content.h"
 #include "runtime/xr/desktop_headset.h"
 #include "support/scene_test.h"
 
@@ -56,6 +57,12 @@ TEST_F(ControlsLineTest, WritesOutTheNarrationWhileItPlays) {
 
     Wait(voice.clip.length() + 0.1);
     EXPECT_EQ(AudioSource::SpokenNow(), "");
+
+    // A clip of a bank is written too, with the letters that it spells out for the voice as one
+    // word.
+    const Node& bank = Content::Get().Document("narration/module5")["Module5_Sound"];
+    EXPECT_THAT(Clip::Read(bank["Bathtub_Quench_VO1"]).words(),
+                testing::HasSubstr("above the RV tray."));
 }
 
 }  // namespace
