@@ -12,7 +12,8 @@ void StepManager::AddStep(std::unique_ptr<StepScriptBase> step) {
 void StepManager::OnCreate() {
     InitSteps();
     _sim->SimCompleted.Add(this, &StepManager::OnSimCompleted);
-    if (restsAtEnd) StepScriptBase::InternalStepEntered.Add(this, &StepManager::OnInternalStepEntered);
+    if (restsAtEnd)
+        StepScriptBase::InternalStepEntered.Add(this, &StepManager::OnInternalStepEntered);
 }
 
 void StepManager::OnInternalStepEntered(const StepScriptBase& step, int) {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/persistent_menu_handler.h"
 #include "runtime/render/mesh_renderer.h"
-#include "runtime/ui/panel_placement.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "runtime/ui/panel_placement.h"
 #include "runtime/video/video_player.h"
 
 namespace varnel::walkthrough {

@@ -11,10 +11,8 @@ std::vector<Simulation> Simulation::All() {
         const Node* name = entry.Find("name");
         const Node& scene = entry["scene"];
         const Node& used = entry["template"];
-        Simulation& simulation = all.emplace_back(Simulation{entry.key,
-                                                             name ? name->Text() : "",
-                                                             scene.Text(),
-                                                             {used.Text()}});
+        Simulation& simulation = all.emplace_back(
+            Simulation{entry.key, name ? name->Text() : "", scene.Text(), {used.Text()}});
         // Both files are looked for here, so that a missing one is blamed on this line, while the
         // other entries can still be trained.
         try {

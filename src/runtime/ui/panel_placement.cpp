@@ -55,7 +55,8 @@ bool StayNearUser::HandAtWork(const Pose& origin) const {
         const float across = glm::dot(aim.forward(), facing);
         if (std::abs(across) < 1e-4F) continue;
         const float along = glm::dot(middle - aim.position, facing) / across;
-        if (along > 0 && glm::distance(aim.position + aim.forward() * along, middle) < kHoldingReach)
+        if (along > 0 &&
+            glm::distance(aim.position + aim.forward() * along, middle) < kHoldingReach)
             return true;
     }
     return false;

@@ -34,9 +34,9 @@ constexpr float kWordsWidth = 0.8F;
 
 std::string ControlsText(const Input& input, bool silent) {
     const std::string controls =
-        input.typing ? fmt::format(fmt::runtime(kTypingControls),
-                                   input.enterMovesOn ? "next field" : "send")
-                     : std::string(kControls);
+        input.typing
+            ? fmt::format(fmt::runtime(kTypingControls), input.enterMovesOn ? "next field" : "send")
+            : std::string(kControls);
     return fmt::format("{}{}", silent ? kSilent : "", controls);
 }
 
@@ -50,7 +50,8 @@ std::vector<std::string> Wrap(std::string_view words, float width, float size, F
         const std::string_view word = words.substr(start, end - start);
         start = end + 1;
         if (word.empty()) continue;
-        const std::string longer = line.empty() ? std::string(word) : fmt::format("{} {}", line, word);
+        const std::string longer =
+            line.empty() ? std::string(word) : fmt::format("{} {}", line, word);
         if (!line.empty() && font.Width(longer) * size > width) {
             lines.push_back(std::exchange(line, std::string(word)));
         } else {
@@ -84,8 +85,8 @@ QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_
         const float baseline =
             bottom + lineHeight * static_cast<float>(lines.size() - 1 - i) + 0.15F * wordSize;
         Font& bold = Font::Get(true);
-        bold.Paint(lines[i], {(window.x - bold.Width(lines[i]) * wordSize) / 2, baseline},
-                   wordSize, {.color = {1, 1, 1, 1}}, line);
+        bold.Paint(lines[i], {(window.x - bold.Width(lines[i]) * wordSize) / 2, baseline}, wordSize,
+                   {.color = {1, 1, 1, 1}}, line);
     }
     return line;
 }
