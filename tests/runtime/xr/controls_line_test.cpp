@@ -36,7 +36,7 @@ TEST_F(ControlsLineTest, WritesOutTheNarrationWhileItPlays) {
     EXPECT_EQ(AudioSource::SpokenNow(), "");
     voice.Play();
     const std::string words = AudioSource::SpokenNow();
-    EXPECT_THAT(words, testing::StartsWith("Welcome inside the reactor."));
+    EXPECT_EQ(words, Content::Get().Document("narration/workshop")["welcome"]["say"].Text());
 
     const vec2 window(640, 360);
     const auto top = [&](const std::string& spoken) {
