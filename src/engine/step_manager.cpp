@@ -12,6 +12,13 @@ void StepManager::AddStep(std::unique_ptr<StepScriptBase> step) {
 void StepManager::OnCreate() {
     InitSteps();
     _sim->SimCompleted.Add(this, &StepManager::OnSimCompleted);
+    if (restsAtEnd)
+        StepScriptBase::InternalStepEntered.Add(this, &StepManager::OnInternalStepEntered);
+}
+
+void StepManager::OnInternalStepEntered(const StepScriptBase& step, int) {
+    if (&step == currentStep && step.stepindex == GetStepCount() - 1 && step.InLastInternalStep())
+        RunDone();
 }
 
 void StepManager::InitSteps() {
@@ -72,6 +79,7 @@ void StepManager::OnStepComplete() {
     _sim->SimCompleted();
     currentStep = nullptr;
     log::Info("All Steps Completed");
+    RunDone();
 }
 
 }  // namespace varnel

@@ -15,6 +15,12 @@ public:
     FIELD(Ref<SimScript>, _sim);
     FIELD(int, initialStepindex, 0);
     FIELD(std::vector<std::unique_ptr<StepScriptBase>>, _steps);
+    /// Whether the run stays in the last internal step of its last step until the user leaves,
+    /// rather than ending.
+    FIELD(bool, restsAtEnd, false);
+
+    /// Raised once the run has ended, or has come to the internal step where it rests.
+    Event<> RunDone;
 
     /// Null before the start and after the last step.
     StepScriptBase* currentStep = nullptr;
@@ -37,6 +43,7 @@ private:
     void OnSimCompleted() { _sim->SimCompleted.Remove(this, &StepManager::OnSimCompleted); }
     void StartStep(int stepIndex);
     void OnStepComplete();
+    void OnInternalStepEntered(const StepScriptBase& step, int index);
 
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include "runtime/io/device_identifier.h"
 #include "runtime/io/http.h"
 #include "runtime/io/preference_file.h"
+#include "runtime/xr/desktop_headset.h"
 #include "support/menu_test.h"
 #include "walkthrough/sight.h"
 
@@ -72,13 +73,18 @@ TEST_F(Login, APasswordOpensTheListForThisRunOnly) {
 
 // At a desk Enter sends, from either field: from the user name once the password is there, and
 // until then it leads on to the password.
+// The line at the foot of the window says so, for the field that has the caret.
 TEST_F(Login, EnterInTheUserNameLeadsOnToAnEmptyPasswordAndSendsAFilledOne) {
+    const auto enterSays = [] { return ControlsText(Input::Get(), false); };
     Start();
+    EXPECT_THAT(enterSays(), HasSubstr("Enter: next field"));
     TypeAtDesk(kTrainer.user + '\n');
     EXPECT_TRUE(InputField::Focused()->masked);
     EXPECT_THAT(platform.requests(), IsEmpty());
+    EXPECT_THAT(enterSays(), HasSubstr("Enter: send"));
     TypeAtDesk(kTrainer.password + '\t');
     ASSERT_FALSE(InputField::Focused()->masked);
+    EXPECT_THAT(enterSays(), HasSubstr("Enter: send"));
     TypeAtDesk("\n");
     user().WaitForScreen(simList);
     EXPECT_EQ(Role(), e_UserRole::trainer);

@@ -78,10 +78,27 @@ TEST_F(OpenXr, EachEyeSeesFromItsOwnPlaceInTrueColour) {
     }
 }
 
-TEST_F(OpenXr, TheWindowMirrorsTheLeftEye) {
-    Make("{at: [0, 1.7, -0.5], Canvas: {}, Image: {size: 0.06, color: '#c08040'}}");
+// The window shows all that the left eye sees, though its shape is another: a point near the
+// eye's top edge is in the window too, where the whole picture, fitted in, has it.
+TEST_F(OpenXr, TheWindowMirrorsAllOfTheLeftEye) {
+    AddUser();
+    Object& marker = Make("{Canvas: {}, Image: {size: 0.03, color: '#c08040'}}");
     Connect();
-    EXPECT_NEAR(FindMarker(Screenshot()).x, Project({0, 0, -0.5F}, 0, window.size()).x, 1.5F);
+    const vec2 eye = device.eyeSize;
+    const vec2 shown = window.size();
+    const float scale = std::min(shown.x / eye.x, shown.y / eye.y);
+    const vec2 corner = (shown - eye * scale) / 2.0F;
+    const XrFovf& field = kFields[0];
+    const vec2 from = glm::tan(vec2(field.angleLeft, field.angleUp));
+    const vec2 to = glm::tan(vec2(field.angleRight, field.angleDown));
+    for (const vec2 place : {vec2(0.5F, 0.5F), vec2(0.3F, 0.1F), vec2(0.6F, 0.9F)}) {
+        SCOPED_TRACE(fmt::format("at {} {} of the eye's picture", place.x, place.y));
+        const vec3 point = vec3(from + (to - from) * place, -1) * 0.5F;
+        marker.SetPose(TrackedRig::Local()->head->pose() * Pose{point});
+        Frames(2);
+        const vec2 expected = corner + vec2(Project(point, 0, eye)) * scale;
+        EXPECT_THAT(FindMarker(Screenshot()), IsNear(vec3(expected, 0), 1.5F));
+    }
 }
 
 TEST_F(OpenXr, TheFloorIsTheStagesOrAUsualHeightBelowTheLocalSpace) {

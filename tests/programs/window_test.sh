@@ -24,26 +24,49 @@ await "Action : snapped" "$log"
 drag 344 232 "took the bar" 302 208 "Action : turned"
 drag 483 250 "yuss" 400 232 "Action : wiped"
 
-# The right button looks round by the mouse's motion alone: a look that runs the cursor into the
-# edge of the screen, and the same look back, face the bench as before, so the button is still
-# under its place.
+# The right button looks round by the pointer's motion, whether it comes as steps of a mouse or
+# as places, as from a remote desktop: a look that runs the cursor into the edge of the screen,
+# and the same look back, face the bench as before, so the button is still under its place.
+# MOVE is mousemove_relative, or a mousemove to the place reached.
 look() {
+    local step=$(($2 / 10))
     xdotool mousedown 3
     sleep 0.3
     for i in $(seq 1 10); do
-        xdotool mousemove_relative -- $(($1 / 10)) 0
+        if [[ $1 == relative ]]; then
+            xdotool mousemove_relative -- $step 0
+        else
+            point $(($3 + i * step)) 180
+        fi
         sleep 0.05
     done
     sleep 0.3
     xdotool mouseup 3
     sleep 0.3
 }
+clicks() { grep -c "Action : clicked" "$log" || true; }
+# press_button: clicks where the button was first seen, and tells whether it was pressed.
+press_button() {
+    local before tries
+    before=$(clicks)
+    point 372 177
+    xdotool click 1
+    for ((tries = 0; tries < 20; ++tries)); do
+        (($(clicks) > before)) && return
+        sleep 0.1
+    done
+    return 1
+}
 point 600 180
-look 500
-look -500
-point 372 177
-xdotool click 1
-await "Action : clicked" "$log"
+look relative 500
+look relative -500
+press_button || fail "a look by the mouse's steps and back did not face the bench again"
+point 300 180
+look absolute 200 300
+! press_button || fail "a look by the pointer's places did not turn the view"
+point 500 180
+look absolute -200 500
+press_button || fail "a look by the pointer's places and back did not face the bench again"
 
 kill -TERM $sim
 wait $sim || fail "the simulator did not end cleanly: $(cat "$log")"

@@ -1,7 +1,9 @@
 #include "walkthrough/module_run.h"
 
+#include "engine/ui/persistent_menu_handler.h"
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "runtime/ui/panel_placement.h"
 #include "runtime/video/video_player.h"
 
 namespace varnel::walkthrough {
@@ -10,6 +12,13 @@ namespace {
 // How long one internal step may last, in seconds, before the trainee counts as stuck.
 constexpr double kPatience = 240;
 constexpr double kClumsyPatience = 900;
+// Where the menu that says "on your left" may be, in degrees to the left of where the user looks,
+// and for how long it may be elsewhere while it comes after them. A hand at work on it holds it.
+constexpr float kMenuNearest = -10;
+constexpr float kMenuFarthest = 75;
+constexpr double kMenuFollowTime = 0.5;
+// How long the trainee looks at the card at the end before the last picture.
+constexpr double kReadingTime = 1.5;
 // A pause this long after a clip means that no other follows.
 constexpr double kSilence = 5;
 // Shorter than the briefest pulse with which a step shows something.
@@ -60,10 +69,27 @@ void ModuleRun::Frame() {
     if (!stage_.recorder.faults().empty())
         Fail("it logged \"" + stage_.recorder.faults().front() + '"');
     if (Now() - lastProgress_ > patience_) Fail(fmt::format("nothing led on for {} s", patience_));
+    CheckMenuAtLeft();
+}
+
+void ModuleRun::CheckMenuAtLeft() {
+    const ExitMenu* exit = Scene::Get().root().FindInChildren<ExitMenu>();
+    const TrackedRig* rig = TrackedRig::Local();
+    if (!exit || !rig) return;
+    const StayNearUser& menu = exit->object().Get<StayNearUser>();
+    const float bearing = StayNearUser::Bearing(rig->head->pose(), menu.object().position());
+    if (menu.held() || (bearing >= kMenuNearest && bearing <= kMenuFarthest)) {
+        menuAwaySince_ = kInfinity;
+    } else if (Now() - std::min(menuAwaySince_, Now()) > kMenuFollowTime) {
+        Fail(fmt::format("the menu is {:.0f} degrees to the left, where it says it is on the left",
+                         bearing));
+    } else {
+        menuAwaySince_ = std::min(menuAwaySince_, Now());
+    }
 }
 
 bool ModuleRun::AtEnd() const {
-    if (!simulation_.rests) return stage_.recorder.completions() > completionsBefore_;
+    if (!steps_->restsAtEnd) return stage_.recorder.completions() > completionsBefore_;
     const StepScriptBase* step = steps_->currentStep;
     return step && step->stepindex == steps_->GetStepCount() - 1 && step->InLastInternalStep();
 }
@@ -74,10 +100,16 @@ void ModuleRun::Finish() {
     const double ended = Now();
     while (Now() < std::max(ended, stage_.recorder.soundsUntil()) + kSilence) Frame();
     if (!AtEnd()) Fail("it did not rest there");
+    const DoneNotice* notice = Scene::Get().root().FindInChildren<DoneNotice>();
+    if (!notice || !notice->line->active()) Fail("the card does not say that the work is done");
     if (!shots_) return;
     const vec3 feet = TrackedRig::Local()->feet();
     const vec3 eye = MoveTowards(feet, kUp * feet.y, 0.1F) + kUp * 2.5F;
     stage_.recorder.Shoot("overview", Pose{eye, LookRotation(kUp * (feet.y - 0.3F) - eye)});
+    // As one who reads how to go on.
+    body_.LookAt(notice->line->position());
+    for (const double read = Now() + kReadingTime; Now() < read;) Frame();
+    Shoot("done");
 }
 
 void ModuleRun::PlayInto(size_t internalStep, double seconds) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void Frame();
+    /// Fails once the menu has been away from the user's left for longer than it takes to follow.
+    void CheckMenuAtLeft();
     bool AtEnd() const;
     void OnEntered(const StepScriptBase& step, int index);
     Task ShootDemonstration();
@@ -56,6 +58,7 @@ private:
     std::vector<double> entryTimes_;
     std::string current_ = "start";
     bool waitShot_ = false;
+    double menuAwaySince_ = kInfinity;
     Task demonstration_;
     Task appearances_;
     Task videos_;

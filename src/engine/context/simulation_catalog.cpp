@@ -7,15 +7,12 @@ namespace varnel {
 std::vector<Simulation> Simulation::All() {
     std::vector<Simulation> all;
     for (const Node& entry : Content::Get().Document("simulations").Entries()) {
-        entry.AllowOnly({"name", "scene", "template", "rests"});
+        entry.AllowOnly({"name", "scene", "template"});
         const Node* name = entry.Find("name");
         const Node& scene = entry["scene"];
         const Node& used = entry["template"];
-        Simulation& simulation = all.emplace_back(Simulation{entry.key,
-                                                             name ? name->Text() : "",
-                                                             scene.Text(),
-                                                             {used.Text()},
-                                                             entry.Flag("rests", false)});
+        Simulation& simulation = all.emplace_back(
+            Simulation{entry.key, name ? name->Text() : "", scene.Text(), {used.Text()}});
         // Both files are looked for here, so that a missing one is blamed on this line, while the
         // other entries can still be trained.
         try {

@@ -20,8 +20,6 @@ struct Simulation {
     std::string scene;
     /// What is instantiated in the scene once that is loaded.
     Template simTemplate;
-    /// Whether it stays in its last internal step until the user leaves.
-    bool rests = false;
     /// Why it cannot be trained, with the line of the entry: a file that it names is missing.
     std::string fault;
 };

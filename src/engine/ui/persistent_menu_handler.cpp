@@ -13,6 +13,7 @@ constexpr float kFoldTime = 1;
 REGISTER_TYPE(ModulePanelHandler);
 REGISTER_TYPE(PersistentMenuHandler);
 REGISTER_TYPE(ExitMenu);
+REGISTER_TYPE(DoneNotice);
 
 void ModulePanelHandler::SetModule(const std::string& moduleName, const std::string& introduction) {
     ModuleName->text = moduleName;
@@ -35,6 +36,10 @@ void PersistentMenuHandler::ToggleMenu() {
     Tween(*this, ScaleTo(object(), vec3(_isActive ? 1 : 0), kFoldTime))
         .Join(ScaleTo(_safetyGuidelinesIcon, vec3(_isActive ? 0 : 1), kFoldTime))
         .OnComplete([next] { next->SetEnabled(true); });
+}
+
+void DoneNotice::OnStart() {
+    if (run) run->RunDone.Add(this, [this] { line->SetActive(true); });
 }
 
 void ExitMenu::OnExitRequested() {

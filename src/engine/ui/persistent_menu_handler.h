@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/step_manager.h"
 #include "engine/ui/vr_button.h"
 #include "runtime/ui/slider.h"
 
@@ -43,6 +44,17 @@ protected:
 
 private:
     bool _isActive = false;
+};
+
+/// Shows the line of the menu's card that says the work is done and that Exit leads back to the
+/// list, once the run is over or rests at its end. Without a run it stays hidden.
+class DoneNotice : public Component {
+public:
+    FIELD(Ref<StepManager>, run);
+    FIELD(Ref<Object>, line);
+
+protected:
+    void OnStart() override;
 };
 
 /// The action of a training scene's exit button.

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "runtime/core/clock.h"
+#include "runtime/toolkit/interactor.h"
 #include "runtime/toolkit/markers.h"
 
 namespace varnel {
@@ -22,8 +23,10 @@ void TouchButton::OnCreate() {
     if (ChangeColorOnPress && buttonText) normalTextColor = buttonText->color;
 }
 
-bool TouchButton::FromFront(const Collider& other) const {
-    return glm::dot(other.pose().position - object().position(), -object().forward()) >= 0;
+bool TouchButton::Presses(const Collider& other) const {
+    const Interactor* hand = Interactor::Owning(other);
+    return (!hand || hand->presses) &&
+           glm::dot(other.pose().position - object().position(), -object().forward()) >= 0;
 }
 
 void TouchButton::SetPressed(bool pressed) {
@@ -34,13 +37,23 @@ void TouchButton::SetPressed(bool pressed) {
 }
 
 void VRButton::OnTriggerEnter(Collider& other) {
-    if (!running() || !FromFront(other)) return;
+    if (!running() || !Presses(other)) return;
     SetPressed(true);
     ButtonPressed();
 }
 
 void VRButton::OnTriggerExit(Collider&) {
     if (!running()) return;
+    SetPressed(false);
+    ButtonReleased();
+}
+
+void VRButton::OnPress(const Ray&) {
+    SetPressed(true);
+    ButtonPressed();
+}
+
+void VRButton::OnRelease(bool) {
     SetPressed(false);
     ButtonReleased();
 }
@@ -65,7 +78,7 @@ void MyVRButton::OnDisable() {
 void MyVRButton::OnTriggerEnter(Collider& other) {
     if (!running()) return;
     ++currentColliderCount;
-    if (!FromFront(other)) return;
+    if (!Presses(other)) return;
     TellOthers(netView, "TriggerEnterSimulate");
     TriggerEnterSimulate();
 }
@@ -73,6 +86,18 @@ void MyVRButton::OnTriggerEnter(Collider& other) {
 void MyVRButton::OnTriggerExit(Collider&) {
     if (!running() || currentColliderCount == 0) return;
     if (--currentColliderCount > 0 || !MultiColliderPress) return;
+    TellOthers(netView, "TriggerExitSimulate");
+    TriggerExitSimulate();
+}
+
+// The ray's trigger presses as a finger does, and lets go as the last finger would.
+void MyVRButton::OnPress(const Ray&) {
+    TellOthers(netView, "TriggerEnterSimulate");
+    TriggerEnterSimulate();
+}
+
+void MyVRButton::OnRelease(bool) {
+    if (currentColliderCount > 0 || !MultiColliderPress || !IsPresssed()) return;
     TellOthers(netView, "TriggerExitSimulate");
     TriggerExitSimulate();
 }

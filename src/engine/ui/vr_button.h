@@ -2,13 +2,15 @@
 
 #include "runtime/multiplayer/net_view.h"
 #include "runtime/physics/collider.h"
+#include "runtime/toolkit/pointer_target.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/text.h"
 
 namespace varnel {
 
-/// What the two buttons that are pressed by touch have in common.
-class TouchButton : public Component {
+/// What the two buttons that are pressed by touch have in common. A ray presses them too, while
+/// its trigger is pulled on them.
+class TouchButton : public PointerTarget {
 public:
     FIELD(Ref<Image>, buttonImage);
     FIELD(Ref<Text>, buttonText);
@@ -26,7 +28,9 @@ public:
 protected:
     void OnCreate() override;
 
-    bool FromFront(const Collider& other) const;
+    /// Whether a collider that comes in presses: one from the front, unless it is a hand's that
+    /// presses only by a click.
+    bool Presses(const Collider& other) const;
     void SetPressed(bool pressed);
 
     Ref<Collider> buttonCollider;
@@ -40,6 +44,8 @@ class VRButton : public TouchButton {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnPress(const Ray& ray) override;
+    void OnRelease(bool clicked) override;
 
 protected:
     void OnDisable() override { SetPressed(false); }
@@ -58,6 +64,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnPress(const Ray& ray) override;
+    void OnRelease(bool clicked) override;
 
 protected:
     void OnCreate() override;

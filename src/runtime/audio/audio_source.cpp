@@ -16,6 +16,7 @@ void AudioSource::Play() {
     voice_->SetLooping(loop_);
     started_ = Now();
     length_ = clip.length();
+    words_ = clip.words();
     Started(*this);
 }
 
@@ -30,6 +31,21 @@ void AudioSource::Stop() {
 
 bool AudioSource::playing() const {
     return voice_ && (loop_ || Now() < started_ + length_);
+}
+
+const std::string& AudioSource::words() const {
+    static const std::string nothing;
+    return playing() ? words_ : nothing;
+}
+
+std::string AudioSource::SpokenNow() {
+    std::string spoken;
+    for (const AudioSource* source : Running()) {
+        if (source->words().empty()) continue;
+        if (!spoken.empty()) spoken += ' ';
+        spoken += source->words();
+    }
+    return spoken;
 }
 
 void AudioSource::SetLoop(bool loop) {

@@ -8,10 +8,12 @@
 namespace varnel {
 
 /// Plays one clip at a time. Whether it plays follows the clock, with or without a device.
-class AudioSource : public Component {
+class AudioSource : public Listed<AudioSource> {
 public:
     /// Raised whenever any source starts a clip.
     static inline Event<const AudioSource&> Started;
+    /// The words of the narration that is playing now, one clip after another.
+    static std::string SpokenNow();
 
     FIELD(Clip, clip);
     FIELD(float, volume, 1.0F);
@@ -26,6 +28,8 @@ public:
     void PlayClip(const Clip& next);
     void Stop();
     bool playing() const;
+    /// The words of the clip that it plays, while it does.
+    const std::string& words() const;
     SCENE_ACTION(Play);
 
     bool loop() const { return loop_; }
@@ -34,12 +38,16 @@ public:
 
 protected:
     void OnLateUpdate() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override {
+        Stop();
+        Listed::OnDisable();
+    }
 
 private:
     std::unique_ptr<Voice> voice_;
     double started_ = 0;
     float length_ = 0;
+    std::string words_;
     bool loop_ = false;
 };
 

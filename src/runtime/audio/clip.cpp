@@ -1,5 +1,7 @@
 #include "runtime/audio/clip.h"
 
+#include <regex>
+
 #include <sndfile.hh>
 
 #include <array>
@@ -42,6 +44,13 @@ void RefuseCutOffWave(const std::filesystem::path& file) {
         // Chunks are padded to an even length.
         stream.seekg(length + (length & 1), std::ios::cur);
     }
+}
+
+// Narration spells out letters, as "R V tray", so that they are spoken one by one; they are
+// written as one word.
+std::string Written(const std::string& said) {
+    static const std::regex spelt(R"(\b([A-Z]) (?=[A-Z]\b))");
+    return std::regex_replace(said, spelt, "$1");
 }
 
 std::string SpokenWords(const SndfileHandle& sound) {
@@ -87,6 +96,7 @@ Clip Clip::Read(const Node& value) {
     clip.file_ = Content::Get().Cached<SoundFile>(name, [&] {
         return std::make_shared<SoundFile>(Content::Get().Locate("sounds/" + name, &value));
     });
+    clip.words_ = Written(value.IsMap() ? value["say"].Text() : clip.file_->words());
     // A folder of a site that changes the words, but not the recording, would play the old ones.
     if (const Node* say = value.IsMap() ? value.Find("say") : nullptr) {
         const std::string& spoken = clip.file_->words();

@@ -48,9 +48,12 @@ public:
     /// In seconds. An empty clip lasts none, so that a step that waits for it goes on at once, as
     /// past a missing effect.
     float length() const;
+    /// What it says, for a clip of narration; otherwise empty.
+    const std::string& words() const { return words_; }
 
 private:
     std::string name_;
+    std::string words_;
     std::shared_ptr<const SoundFile> file_;
 };
 

@@ -47,17 +47,22 @@ void RenderTarget::CopyTo(RenderTarget& other) const {
 }
 
 void RenderTarget::CopyToWindow(int windowWidth, int windowHeight) const {
-    const int shownWidth = std::min(width_, height_ * windowWidth / windowHeight);
-    const int shownHeight = std::min(height_, width_ * windowHeight / windowWidth);
-    const int left = (width_ - shownWidth) / 2;
-    const int bottom = (height_ - shownHeight) / 2;
+    const int64_t wide = int64_t{width_} * windowHeight;
+    const int64_t tall = int64_t{height_} * windowWidth;
+    const int shownWidth = wide >= tall ? windowWidth : static_cast<int>(wide / height_);
+    const int shownHeight = wide >= tall ? static_cast<int>(tall / width_) : windowHeight;
+    const int left = (windowWidth - shownWidth) / 2;
+    const int bottom = (windowHeight - shownHeight) / 2;
     // The pixels are sRGB already, and go to the screen as they are.
     if (epoxy_is_desktop_gl()) glDisable(GL_FRAMEBUFFER_SRGB);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(left, bottom, left + shownWidth, bottom + shownHeight, 0, 0, windowWidth,
-                      windowHeight, GL_COLOR_BUFFER_BIT,
-                      shownWidth == windowWidth ? GL_NEAREST : GL_LINEAR);
+    if (shownWidth != windowWidth || shownHeight != windowHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, left, bottom, left + shownWidth, bottom + shownHeight,
+                      GL_COLOR_BUFFER_BIT, shownWidth == width_ ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace varnel

@@ -22,7 +22,7 @@ public:
     Picture Read() const;
     /// Fills a target of the same size, in linear light if that is not sRGB.
     void CopyTo(RenderTarget& other) const;
-    /// Fills the window with it, cutting off what does not fit the window's shape.
+    /// Shows all of it in the window, as large as fits, with black bars where the shapes differ.
     void CopyToWindow(int windowWidth, int windowHeight) const;
 
 private:

@@ -58,10 +58,11 @@ std::optional<float> CursorGuide::TakePitch() {
 
 Controller CursorGuide::GuideHand(const Pose& head, const Ray& cursor, bool pressed,
                                   float seconds) {
-    const Interactor* hand = Interactor::OnSide(Side::Right);
+    Interactor* hand = Interactor::OnSide(Side::Right);
     if (!hand) return {.tracked = true, .palm = head * Pose{kRestingPlace}, .aim = head};
 
     pushLeft_ = std::max(0.0F, pushLeft_ - seconds);
+    hand->presses = use_ == Use::Push && (pressed || pushLeft_ > 0);
     const Interactable* held = hand->held();
     const Pose wanted =
         origin().Inverse() * (held ? Carry(cursor, *hand) : Approach(head, cursor, *hand, pressed));

@@ -12,6 +12,17 @@ Interactor* Interactor::OnSide(Side side) {
     return found == Running().end() ? nullptr : *found;
 }
 
+const Interactor* Interactor::Owning(const Collider& collider) {
+    for (const Interactor* hand : Running()) {
+        if (hand->fingertip.get() == &collider) return hand;
+        const Object* model = hand->object().parent();
+        for (const Object* at = &collider.object(); model && at; at = at->parent()) {
+            if (at == model) return hand;
+        }
+    }
+    return nullptr;
+}
+
 void Interactor::Ungrab() {
     if (held_) held_->Ungrab();
 }

@@ -17,10 +17,16 @@ public:
 
     /// The local user's running hand on that side, or null.
     static Interactor* OnSide(Side side);
+    /// The hand that this collider belongs to, its fingertip or a finger of its model, or null.
+    static const Interactor* Owning(const Collider& collider);
 
     FIELD(Side, side, Side::Right);
     /// The trigger that presses buttons.
     FIELD(Ref<Collider>, fingertip);
+
+    /// Whether what it touches is pressed. A hand that a mouse leads presses only what a click
+    /// pushes, and not what it brushes against as the user walks.
+    bool presses = true;
 
     Event<Interactable&> Grabbed;
     Event<Interactable&> Ungrabbed;

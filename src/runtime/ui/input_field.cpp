@@ -58,8 +58,7 @@ void InputField::Type(std::string_view letters) {
         const char* start = letters.data();
         const char32_t letter = TakeLetter(letters);
         if (letter == '\n' || letter == '\t') {
-            const bool goesOn =
-                next && (letter == '\t' || (enterFillsNext && next->text().empty()));
+            const bool goesOn = next && (letter == '\t' || EnterMovesOn());
             if (goesOn) next->Select();
             if (letter == '\n' && !goesOn) onSubmit();
             // The rest may be a password, and belongs to whichever field has the keyboard now.
@@ -76,6 +75,10 @@ void InputField::Type(std::string_view letters) {
     }
 }
 
+bool InputField::EnterMovesOn() const {
+    return next && enterFillsNext && next->text().empty();
+}
+
 void InputField::OnPress(const Ray& ray) {
     Selectable::OnPress(ray);
     caret_ = shownFrom_ + label->GapNearest(PointOf(ray) - vec2(label->object().localPosition()));
@@ -87,6 +90,7 @@ void InputField::Select() {
     focused = this;
     selectedAt_ = Now();
     Input::Get().typing = true;
+    Input::Get().enterMovesOn = EnterMovesOn();
     onSelect();
 }
 
@@ -98,6 +102,7 @@ void InputField::OnUpdate() {
     const bool hasKeyboard = focused.get() == this;
     // What was typed in the frame in which it got the keyboard was meant for the field before.
     if (hasKeyboard && selectedAt_ != Now()) Type(Input::Get().frame().typed);
+    if (focused.get() == this) Input::Get().enterMovesOn = EnterMovesOn();
     ShowState();
     if (hasKeyboard) image().brightness = kFocusBrightness;
     label->caret.reset();

@@ -53,6 +53,7 @@ public:
 
 protected:
     void Click() override { Select(); }
+    bool EnterMovesOn() const;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;

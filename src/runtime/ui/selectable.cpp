@@ -14,10 +14,11 @@ constexpr float kSlowestPush = 0.01F;
 constexpr float kFastestPush = 2;
 constexpr float kWidestPush = 60;
 
-// A hand that carries something does not press what it brushes against.
+// A hand that carries something does not press what it brushes against, nor one that presses only
+// by a click.
 const Interactor* FreeHandOf(const Collider& collider) {
     for (const Interactor* hand : Interactor::Running()) {
-        if (hand->fingertip.get() == &collider && !hand->held()) return hand;
+        if (hand->fingertip.get() == &collider && !hand->held() && hand->presses) return hand;
     }
     return nullptr;
 }

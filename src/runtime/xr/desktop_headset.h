@@ -10,10 +10,13 @@
 
 namespace varnel {
 
-/// The line along the foot of a window of this size, in pixels, that tells the controls, those
-/// for typing while a field has the keys, and that the narration is not heard when there is no
-/// sound to play it on.
-QuadList ControlsLine(vec2 window, bool typing, bool silent);
+/// What the line along the foot of the window says: the controls, those for typing and what Enter
+/// does there while a field has the keys, and that the narration is not heard when there is no
+/// sound to play it on, so that its words are shown.
+std::string ControlsText(const Input& input, bool silent);
+/// That line, painted for a window of this size in pixels, and above it the words of the
+/// narration that is `spoken` now, which a window without sound shows.
+QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_view spoken);
 
 /// Stands in for a headset with a window, a mouse and a keyboard.
 class DesktopHeadset final : public Headset {

@@ -82,6 +82,9 @@ public:
     Event<> Received;
     /// Set while a text field has the keyboard, so that letters are typed and do not walk.
     bool typing = false;
+    /// Set while Enter in the field that has the keyboard leads on to the next field, where at
+    /// other times it sends.
+    bool enterMovesOn = false;
 
 private:
     InputFrame frame_;

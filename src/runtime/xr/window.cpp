@@ -31,6 +31,10 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return nullptr;
 }
 
+// The look puts the pointer back in the middle once it comes within this share of the window's
+// size of an edge.
+constexpr int kLookMargin = 8;
+
 char Letter(SDL_Scancode code) {
     const bool letter = code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z;
     return letter ? static_cast<char>('A' + code - SDL_SCANCODE_A) : '\0';
@@ -93,7 +97,7 @@ Desk Window::Poll() {
         } else if (event.type == SDL_MOUSEWHEEL) {
             desk.wheel += event.wheel.preciseY;
         } else if (event.type == SDL_MOUSEMOTION && looking_) {
-            desk.look += vec2(event.motion.xrel, event.motion.yrel);
+            desk.look += LookedBy({event.motion.x, event.motion.y});
         } else if (event.type == SDL_MOUSEMOTION) {
             desk.cursor = vec2(event.motion.x, event.motion.y) / vec2(points);
         } else if (!down && event.type != SDL_MOUSEBUTTONUP) {
@@ -112,19 +116,37 @@ Desk Window::Poll() {
     return desk;
 }
 
-// A look follows the mouse's motion alone. With a cursor that moved, the look would stop where the
-// cursor meets the edge of the screen, and a drag back would overshoot; and a drag that ended
-// beyond the window would leave the next press to another window. So the cursor stands still
-// and hidden while the right button is held, and shows again where it was.
+// A look follows where the pointer goes, so that a mouse, a tablet, a remote desktop and a
+// scripted pointer all turn it, and a drag and the same drag back face where one began. The
+// pointer is hidden while the right button is held, and is put back in the middle before it reaches
+// an edge, where it would stop; it shows again where the look began.
 void Window::Look(bool start, Desk& desk) {
     looking_ = start;
-    if (start) SDL_GetMouseState(&lookFrom_.x, &lookFrom_.y);
-    SDL_SetRelativeMouseMode(start ? SDL_TRUE : SDL_FALSE);
-    if (start) return;
+    SDL_ShowCursor(start ? SDL_DISABLE : SDL_ENABLE);
+    SDL_CaptureMouse(start ? SDL_TRUE : SDL_FALSE);
+    if (start) {
+        SDL_GetMouseState(&lookFrom_.x, &lookFrom_.y);
+        lookedFrom_ = lookFrom_;
+        return;
+    }
     SDL_WarpMouseInWindow(window_, lookFrom_.x, lookFrom_.y);
     glm::ivec2 points;
     SDL_GetWindowSize(window_, &points.x, &points.y);
     desk.cursor = vec2(lookFrom_) / vec2(points);
+}
+
+vec2 Window::LookedBy(glm::ivec2 pointer) {
+    const vec2 moved = pointer - std::exchange(lookedFrom_, pointer);
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    const glm::ivec2 margin = points / kLookMargin;
+    if (glm::any(glm::lessThan(pointer, margin)) ||
+        glm::any(glm::greaterThan(pointer, points - margin))) {
+        // The motion that the move itself causes then counts for nothing.
+        lookedFrom_ = points / 2;
+        SDL_WarpMouseInWindow(window_, lookedFrom_.x, lookedFrom_.y);
+    }
+    return moved;
 }
 
 glm::ivec2 Window::size() const {

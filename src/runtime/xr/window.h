@@ -14,8 +14,8 @@ struct Desk {
 
     /// From (0, 0) at the window's top left to (1, 1).
     vec2 cursor{0.5F};
-    /// How far the mouse has moved, in pixels, while its right button was held: the mouse's own
-    /// motion, which the edges of the window and of the screen do not stop.
+    /// How far the pointer has moved, in pixels, while the right button was held; the edges of the
+    /// window and of the screen do not stop it.
     vec2 look{0};
     float wheel = 0;
     bool leftButton = false;
@@ -44,6 +44,8 @@ public:
 
 private:
     void Look(bool start, Desk& desk);
+    /// How far the pointer has gone since the last motion of a look.
+    vec2 LookedBy(glm::ivec2 pointer);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -52,6 +54,7 @@ private:
     bool looking_ = false;
     /// Where the cursor was when the look began, in points.
     glm::ivec2 lookFrom_{0};
+    glm::ivec2 lookedFrom_{0};
 };
 
 }  // namespace varnel

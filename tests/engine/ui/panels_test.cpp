@@ -4,6 +4,7 @@
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/input_field.h"
+#include "runtime/ui/panel_placement.h"
 #include "runtime/ui/scroll_area.h"
 #include "support/hands_test.h"
 
@@ -45,6 +46,29 @@ TEST_F(Panels, AFingerPressesFromTheFrontOnlyAndNotWhileItCarries) {
     Take("key");
     Poke("Go");
     EXPECT_EQ(Logged("Action : go"), 1);
+}
+
+// Each kind of button answers a fingertip, and a ray whose trigger is pulled on it: a panel's, a
+// touch button such as the basket's Start, and the workshop's scroll buttons.
+TEST_F(Panels, EveryKindOfButtonIsPressedByAFingerAndByTheRay) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        scale: 0.001
+        at: [0, 1.3, -0.5]
+        children:
+          - {use: ui/button, label: panel, size: [120, 70], at: [-200, 0, 0], onClick: {call: log.Displaythis, with: pressed}}
+          - {use: ui/touch_button, label: touch, size: [120, 70], onPress: {call: log.Displaythis, with: pressed}}
+          - {use: workshop/scroll_button, name: scroll, label: scroll, at: [200, 0, 0], VRButton: {ButtonPressed: {call: log.Displaythis, with: pressed}}})");
+    int presses = 0;
+    for (const char* button : {"panel", "touch", "scroll"}) {
+        SCOPED_TRACE(button);
+        Poke(button);
+        EXPECT_EQ(Logged("Action : pressed"), ++presses) << "by the finger";
+        Click(button);
+        Wait(1);
+        EXPECT_EQ(Logged("Action : pressed"), ++presses) << "by the ray";
+    }
 }
 
 // The mouse alone moves the hand, as at a desk, with the cursor over the middle of an object.
@@ -90,6 +114,30 @@ TEST_F(AtADesk, AQuickClickOfTheMousePushesAFingersButtonHome) {
     EXPECT_EQ(Logged("Action : go"), 1);
 }
 
+// Walking into a list with the cursor elsewhere brings the resting hand against its rows and a
+// finger button, and presses none of them: at a desk only a click does.
+TEST_F(AtADesk, WalkingIntoRowsAndButtonsPressesNone) {
+    Make(R"(
+        SampleDebugger: {}
+        id: log
+        children:
+          - {name: far, at: [3, 3, -6]}
+          - at: [0, 1.25, -0.9]
+            scale: 0.001
+            children:
+              - {use: ui/button, label: Row1, size: [700, 90], at: [0, 200, 0], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/button, label: Row2, size: [700, 90], at: [0, 100, 0], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/button, label: Row3, size: [700, 90], onClick: {call: log.Displaythis, with: pressed}}
+              - {use: ui/touch_button, label: Tab, size: [700, 90], at: [0, -100, 0], onPress: {call: log.Displaythis, with: pressed}})");
+    for (int step = 0; step < 60; ++step) {
+        headset.input.head.position.z -= 0.02F;
+        Mouse("far", false, ScriptedHeadset::kFrameTime);
+    }
+    EXPECT_EQ(Logged("Action : pressed"), 0);
+    QuickClick("Row2");
+    EXPECT_EQ(Logged("Action : pressed"), 1) << "A click no longer presses";
+}
+
 // The card's Exit is a panel's button, which the mouse presses with the ray: each click goes back,
 // the first as well, and also one that comes just after the cursor has led the hand to the finger
 // button beside it.
@@ -117,6 +165,35 @@ TEST_F(Panels, TheMenuFoldsAwayAndBackAndItsExitStaysInReach) {
         EXPECT_EQ(Named("menu").localScale(), vec3(scale)) << button;
         EXPECT_EQ(Named("i").localScale(), vec3(1 - scale)) << button;
     }
+}
+
+// Wherever the user turns, the menu comes round to their left, so that "on your left" stays true;
+// but it holds still while a hand is at it.
+TEST_F(Panels, TheMenuComesToTheLeftButHoldsStillForAHandAtIt) {
+    Make("{use: ui/persistent_menu, title: Test}");
+    Wait(1);
+    const Object& menu = Scene::Get().root().GetInChildren<ExitMenu>().object();
+    const auto atLeft = [&] {
+        const float bearing = StayNearUser::Bearing(rig().head->pose(), menu.position());
+        return bearing > 0 && bearing < 75;
+    };
+    const vec3 eye = rig().head->position();
+    const auto turnTo = [&](float heading) {
+        body.LookAt(eye + Euler({0, heading, 0}) * kForward * 2.0F);
+        Wait(1.5);
+    };
+    for (const float heading : {-100.0F, -40.0F, 170.0F}) {
+        turnTo(heading);
+        EXPECT_TRUE(atLeft()) << "after a turn to " << heading;
+    }
+    Await(body.MoveHand(Side::Right, {menu.position() + menu.forward() * 0.1F, kNoRotation}));
+    const vec3 reachedFor = menu.position();
+    turnTo(80);
+    EXPECT_LT(glm::distance(menu.position(), reachedFor), 0.01F) << "it moved away from the hand";
+    EXPECT_FALSE(atLeft());
+    body.RestHand(Side::Right);
+    Wait(1.5);
+    EXPECT_TRUE(atLeft());
 }
 
 TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {
