@@ -110,6 +110,12 @@ int main(int argc, char** argv) {
                    "Kill a trainee while a part is in their hand, and have them join again")
         ->needs(together)
         ->excludes(kill);
+    session
+        ->add_flag("--forger", options.session.forger,
+                   "Have the last participant forge calls, which the others must drop")
+        ->needs(together)
+        ->excludes(kill)
+        ->excludes("--rejoin");
     CLI11_PARSE(app, argc, argv);
     if (options.session.rejoin) options.session.victim = Victim::Trainee;
     if (options.session.beforeStart && options.session.victim != Victim::Trainer) {
