@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
         std::cerr << "--before-start: only the trainer can leave before the start\n";
         return 2;
     }
+    if (options.session.forger && options.session.participants < 3) {
+        std::cerr << "--forger: a trainee besides the forger must do the work\n";
+        return 2;
+    }
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);
     try {
         varnel::walkthrough::Run(options);
