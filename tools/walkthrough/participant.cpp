@@ -39,7 +39,6 @@ public:
           board_(board),
           index_(index),
           own_(board.entries[index]),
-          index_(index),
           trainer_(index == 0),
           rejoining_(index == plan.participants),
           forging_(plan.forger && index == plan.participants - 1),
@@ -248,7 +247,6 @@ private:
     Noticeboard& board_;
     int index_;
     Noticeboard::Entry& own_;
-    int index_;
     bool trainer_;
     bool rejoining_;
     bool forging_;
