@@ -6,12 +6,15 @@
 #include "net/interactable_event_sync.h"
 #include "net/player.h"
 #include "net/snap_zone_sync.h"
+#include "runtime/core/clock.h"
 #include "runtime/multiplayer/multiplayer.h"
 #include "runtime/scene/scene.h"
 #include "runtime/xr/input.h"
 
 namespace varnel::walkthrough {
 namespace {
+
+constexpr double kSettling = 1;
 
 template <class T>
 std::vector<T*> All() {
@@ -102,8 +105,15 @@ Forger::Forger(int participants)
     Input::Get().Received.Add(this, &Forger::Frame);
 }
 
+// A newcomer's rig is seen before its copy knows the room's objects, and a call for a view that
+// it does not know yet is lost: so the first call waits a while after all are there.
 void Forger::Frame() {
-    if (forgeries_.empty() || (sent_.empty() && std::ssize(All<Player>()) < participants_)) return;
+    if (forgeries_.empty()) return;
+    if (sent_.empty()) {
+        if (std::ssize(All<Player>()) < participants_) return;
+        if (allThere_ < 0) allThere_ = Now();
+        if (Now() < allThere_ + kSettling) return;
+    }
     std::erase_if(forgeries_, [this](Forgery& forgery) {
         if (!forgery.send()) return false;
         log::Info("Forged {}", forgery.what);

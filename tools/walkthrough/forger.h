@@ -33,6 +33,7 @@ private:
     void Frame();
 
     int participants_;
+    double allThere_ = -1;
     std::vector<Forgery> forgeries_;
     std::vector<std::string> sent_;
 };
