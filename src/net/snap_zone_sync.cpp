@@ -33,16 +33,37 @@ void SnapZoneSync::Mirror(ListenerList<Object&>& list, std::string_view call, Ob
     if (InSession()) netView->CallOthers(call, {part.Get<NetView>().id()});
 }
 
-// Another copy's zone takes only what this one would, so a part that does not fit is not heard.
 void SnapZoneSync::Repeat(ListenerList<Object&>& list, const NetCall& call) {
-    const NetView* view = NetView::Find(call.Get<ViewId>(0));
-    if (!view) return;
-    const auto* part = view->object().Find<Interactable>();
-    if (!part || !snapZone->Accepts(*part)) {
-        return log::Warning("Participant {} sent '{}' for '{}', which '{}' does not take; dropped",
-                            call.sender, call.name, view->object().name(), object().name());
+    if (const NetView* part = Fitting(call)) list(part->object());
+}
+
+// A part is seated by whoever lets go of it. That participant holds it, and so owns it: a touch
+// hands it over, and the relay gives it to nobody else while it is held. Where nobody holds it,
+// its owner is the last who did. A copy hears of a seat only while its own zone is open for the
+// part, as the seating participant's was, so that none comes before its step or comes twice.
+void SnapZoneSync::OnSnapRPC(const NetCall& call) {
+    const NetView* part = Fitting(call);
+    if (!part) return;
+    if (part->owner() != call.sender) {
+        return log::Warning("Participant {} sent '{}' for '{}', which participant {} has; dropped",
+                            call.sender, call.name, part->object().name(), part->owner());
     }
-    list(view->object());
+    if (!snapZone->open()) {
+        return log::Warning("Participant {} sent '{}' for '{}' while '{}' is closed; dropped",
+                            call.sender, call.name, part->object().name(), object().name());
+    }
+    Snapped(part->object());
+}
+
+// Another copy's zone takes only what this one would, so a part that does not fit is not heard.
+const NetView* SnapZoneSync::Fitting(const NetCall& call) const {
+    const NetView* view = NetView::Find(call.Get<ViewId>(0));
+    if (!view) return nullptr;
+    const auto* part = view->object().Find<Interactable>();
+    if (part && snapZone->Accepts(*part)) return view;
+    log::Warning("Participant {} sent '{}' for '{}', which '{}' does not take; dropped",
+                 call.sender, call.name, view->object().name(), object().name());
+    return nullptr;
 }
 
 }  // namespace varnel

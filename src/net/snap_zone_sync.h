@@ -28,13 +28,15 @@ public:
     void Validate() override;
 
 private:
-    void OnSnapRPC(const NetCall& call) { Repeat(Snapped, call); }
+    void OnSnapRPC(const NetCall& call);
     void OnUnsnapRPC(const NetCall& call) { Repeat(Unsnapped, call); }
     void OnEnterRPC(const NetCall& call) { Repeat(Entered, call); }
     void OnExitRPC(const NetCall& call) { Repeat(Exited, call); }
 
     void Mirror(ListenerList<Object&>& list, std::string_view call, Object& part);
     void Repeat(ListenerList<Object&>& list, const NetCall& call);
+    /// The view of the part that a call names, where this zone would take that part.
+    const NetView* Fitting(const NetCall& call) const;
 
     Ref<NetView> netView;
     Subscription takenByAnother_;

@@ -1,5 +1,6 @@
 #include "engine/context/sim_script.h"
 #include "engine/context/simulation_catalog.h"
+#include "engine/ui/vr_button.h"
 #include "net/interactable_event_sync.h"
 #include "net/net_ownership_transfer.h"
 #include "net/player.h"
@@ -327,6 +328,7 @@ TEST_F(SessionTest, NobodyActsWithAnotherParticipantsHand) {
 TEST_F(SessionTest, AZoneHearsOnlyOfPartsThatItWouldTake) {
     RelayLink& trainer = JoinBasket();
     SnapZoneSync& zone = *All<SnapZoneSync>().at(0);
+    zone.object().SetActive(true);
     const Interactable* fits = nullptr;
     const Interactable* other = nullptr;
     for (const Interactable* part : All<Interactable>()) {
@@ -351,6 +353,99 @@ TEST_F(SessionTest, AZoneHearsOnlyOfPartsThatItWouldTake) {
     EXPECT_THAT(heard, testing::ElementsAre(
                            testing::Pair("enter", seated), testing::Pair("snap", seated),
                            testing::Pair("unsnap", seated), testing::Pair("exit", seated)));
+}
+
+// A press of the trainer's start counts for all, and so it is heard from the room's master alone,
+// whatever role another claims. The other buttons of the scene are anybody's.
+TEST_F(SessionTest, OnlyTheMasterPressesTheTrainersStartForAll) {
+    RelayLink& trainer = JoinBasket();
+    RelayLink& third = AddThird();
+    const auto button = [](const std::string& label) -> MyVRButton& {
+        const auto buttons = All<MyVRButton>();
+        const auto found =
+            std::ranges::find(buttons, label, [](auto* b) { return b->object().name(); });
+        if (found == buttons.end()) throw Error("No button '{}'", label);
+        return **found;
+    };
+    const SimScript& sim = *All<SimScript>().at(0);
+    struct Case {
+        RelayLink* sender;
+        const char* label;
+        const char* call;
+        bool heard;
+    };
+    const Case cases[] = {
+        {&third, "Start", "TriggerEnterSimulate", false},
+        {&third, "Start", "TriggerExitSimulate", false},
+        {&third, "Hide", "TriggerEnterSimulate", true},
+        {&third, "Hide", "TriggerExitSimulate", true},
+        {&trainer, "Start", "TriggerEnterSimulate", true},
+        {&trainer, "Start", "TriggerExitSimulate", true},
+    };
+    for (const auto& [sender, label, call, heard] : cases) {
+        MyVRButton& pressed = button(label);
+        const bool press = std::string_view(call) == "TriggerEnterSimulate";
+        int times = 0;
+        Subscription counting =
+            (press ? pressed.ButtonPressed : pressed.ButtonReleased).Add(&owner, [&] { ++times; });
+        Say(*sender, wire::Call{pressed.object().Get<NetView>().id(), call});
+        EXPECT_EQ(times, heard ? 1 : 0) << label << ' ' << call;
+        EXPECT_EQ(sim.started(), sender == &trainer) << label << ' ' << call;
+        counting.Remove();
+    }
+    for (const char* call : {"TriggerEnterSimulate", "TriggerExitSimulate"}) {
+        EXPECT_THAT(log, Contains(fmt::format(
+                             "Participant 3 sent '{}' for 'Start', which only the room's master "
+                             "presses; dropped",
+                             call)));
+    }
+}
+
+// A part is seated by the participant who holds it, or owns it where nobody does, and only into a
+// zone that is open for it: not before its step, and not once the zone has closed.
+TEST_F(SessionTest, ASnapIsHeardFromTheHolderOfThePartWhileItsZoneIsOpen) {
+    RelayLink& trainer = JoinBasket();
+    RelayLink& third = AddThird();
+    SnapZoneSync& zone = *All<SnapZoneSync>().at(0);
+    const auto parts = All<Interactable>();
+    const auto fits = std::ranges::find_if(parts, [&](const Interactable* part) {
+        return part->object().Find<NetView>() && zone.snapZone->Accepts(*part);
+    });
+    ASSERT_NE(fits, parts.end());
+    const ViewId part = (*fits)->object().Get<NetView>().id();
+    int snaps = 0;
+    zone.Snapped.Add(&owner, [&] { ++snaps; });
+    Collider& volume = zone.object().GetInChildren<Collider>(Hidden::Include);
+    struct Case {
+        const char* what;
+        bool shown;
+        bool volumeOn;
+        RelayLink* holder;
+        RelayLink* sender;
+        bool heard;
+    };
+    // The master owns the part until somebody takes it; the third keeps it from the fourth case.
+    const Case cases[] = {
+        {"before its step", false, true, nullptr, &trainer, false},
+        {"from its owner, held by nobody", true, true, nullptr, &trainer, true},
+        {"from another, held by nobody", true, true, nullptr, &third, false},
+        {"from another than its holder", true, true, &third, &trainer, false},
+        {"from its holder", true, true, &third, &third, true},
+        {"from its holder into a closed zone", true, false, &third, &third, false},
+    };
+    for (const auto& [what, shown, volumeOn, holder, sender, heard] : cases) {
+        zone.object().SetActive(shown);
+        volume.SetEnabled(volumeOn);
+        if (holder) Say(*holder, wire::Keep{part, true});
+        const int before = snaps;
+        Say(*sender, wire::Call{zone.object().Get<NetView>().id(), "OnSnapRPC", {part}});
+        EXPECT_EQ(snaps - before, heard ? 1 : 0) << what;
+    }
+    EXPECT_THAT(log,
+                Contains(testing::MatchesRegex(
+                    "Participant 3 sent 'OnSnapRPC' for '.*', which participant 1 has; dropped")));
+    EXPECT_THAT(log, Contains(testing::MatchesRegex(
+                         "Participant 1 sent 'OnSnapRPC' for '.*' while '.*' is closed; dropped")));
 }
 
 TEST_F(SessionTest, ATouchLocksAPartApartFromItsStepUntilItsHolderHasGone) {

@@ -110,10 +110,20 @@ int main(int argc, char** argv) {
                    "Kill a trainee while a part is in their hand, and have them join again")
         ->needs(together)
         ->excludes(kill);
+    session
+        ->add_flag("--forger", options.session.forger,
+                   "Have the last participant forge calls, which the others must drop")
+        ->needs(together)
+        ->excludes(kill)
+        ->excludes("--rejoin");
     CLI11_PARSE(app, argc, argv);
     if (options.session.rejoin) options.session.victim = Victim::Trainee;
     if (options.session.beforeStart && options.session.victim != Victim::Trainer) {
         std::cerr << "--before-start: only the trainer can leave before the start\n";
+        return 2;
+    }
+    if (options.session.forger && options.session.participants < 3) {
+        std::cerr << "--forger: a trainee besides the forger must do the work\n";
         return 2;
     }
     varnel::log::SetConsoleLevel(varnel::log::Level::Warning);

@@ -9,6 +9,7 @@
 #include "engine/context/run_mirror.h"
 #include "net/net_ownership_transfer.h"
 #include "net/player.h"
+#include "walkthrough/forger.h"
 #include "walkthrough/menu_user.h"
 #include "walkthrough/module_run.h"
 
@@ -40,11 +41,17 @@ public:
           own_(board.entries[index]),
           trainer_(index == 0),
           rejoining_(index == plan.participants),
+          forging_(plan.forger && index == plan.participants - 1),
           stage_(stage) {}
 
     void Play(const std::string& name) {
         const Simulation simulation = Simulation::Find(plan_.id);
         stage_.simulator.OpenMenu();
+        if (forging_) {
+            forger_.emplace(plan_.participants);
+        } else if (plan_.forger) {
+            drops_.emplace();
+        }
         AsUser([&](MenuUser& user) { Arrive(user, simulation, name); });
         began_ = Now();
         const Subscription pacing = Input::Get().Received.Add(this, &Participant::KeepPace);
@@ -62,11 +69,16 @@ public:
 private:
     void Finish(const Simulation& simulation, const Subscription& pacing) {
         Train(simulation);
+        if (forger_) {
+            forger_->CheckAllSent();
+            board_.forged = static_cast<int>(forger_->sent().size());
+        }
         own_.finished = true;
         AsUser([&](MenuUser& user) {
             while (!std::ranges::all_of(entries(), [](auto& e) { return e.finished || e.killed; }))
                 user.Wait(kLead);
             user.Wait(kTimeToSettle);
+            if (drops_) CheckDrops();
             NoteParts();
             pacing.Remove();
             own_.time = kInfinity;
@@ -130,6 +142,18 @@ private:
         user.WaitUntil("everybody", [&] {
             return !All<StepManager>().empty() && std::ssize(All<Player>()) == plan_.participants;
         });
+        if (forging_) board_.forger = Multiplayer::Get().local();
+    }
+
+    // Each forged call is dropped, and said to be, and no honest one.
+    void CheckDrops() const {
+        const int forged = drops_->From(board_.forger);
+        if (forged != board_.forged) {
+            throw Error("{} dropped {} of the {} forged calls", ParticipantName(index_), forged,
+                        board_.forged.load());
+        }
+        if (const int honest = drops_->Besides(board_.forger))
+            throw Error("{} dropped {} honest calls", ParticipantName(index_), honest);
     }
 
     // The trainer goes without a word. Each trainee must be told so, and find the list again.
@@ -153,8 +177,9 @@ private:
 
     void Train(const Simulation& simulation) {
         ModuleRun run(stage_, simulation, std::nullopt, !plan_.shots.empty());
-        // Where no part is shared, each works on their own copy.
-        if (trainer_ && !All<NetOwnershipTransfer>().empty()) run.trainee().onlyStarts = true;
+        // Where no part is shared, each works on their own copy. The forger only looks on.
+        if ((trainer_ && !All<NetOwnershipTransfer>().empty()) || forging_)
+            run.trainee().onlyStarts = true;
         if (plan_.victim != Victim::Nobody) {
             run.PlayUntil([&] {
                 Strike();
@@ -224,7 +249,10 @@ private:
     Noticeboard::Entry& own_;
     bool trainer_;
     bool rejoining_;
+    bool forging_;
     Stage stage_;
+    std::optional<Forger> forger_;
+    std::optional<DropTally> drops_;
     double began_ = 0;
     double nextConfirmation_ = 0;
     Steady::time_point due_;

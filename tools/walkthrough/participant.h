@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "runtime/core/math.h"
+#include "runtime/multiplayer/values.h"
 #include "walkthrough/session_run.h"
 
 namespace varnel::walkthrough {
@@ -32,6 +33,9 @@ struct Noticeboard {
     std::atomic<bool> lossOver;
     /// The participant who comes back, by their index.
     std::atomic<int> rejoinAs;
+    /// The participant who forges calls, by their number in the room, and how many they sent.
+    std::atomic<ParticipantId> forger;
+    std::atomic<int> forged;
     pid_t relay;
     /// The one who comes back has the entry after the last participant's.
     std::array<Entry, SessionPlan::kMostParticipants + 1> entries;

@@ -25,6 +25,8 @@ struct SessionPlan {
     /// The trainee is killed after the start, and joins again with the same code to look on. The
     /// new process must see the shared parts where the others see them.
     bool rejoin = false;
+    /// The last participant forges calls, which every other must drop and log.
+    bool forger = false;
     /// Each participant adds their name to these.
     std::string trace;
     std::string shots;

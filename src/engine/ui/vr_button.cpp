@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/log.h"
 #include "runtime/toolkit/interactor.h"
 #include "runtime/toolkit/markers.h"
 
@@ -63,8 +64,16 @@ void MyVRButton::OnCreate() {
     buttonCollider->box = vec3(object().Get<Image>().size, 0);
     netView = object().Find<NetView>();
     if (!netView) return;
-    netView->On("TriggerEnterSimulate").Add(this, &MyVRButton::TriggerEnterSimulate);
-    netView->On("TriggerExitSimulate").Add(this, &MyVRButton::TriggerExitSimulate);
+    netView->On("TriggerEnterSimulate").Add(this, &MyVRButton::OnPressCall);
+    netView->On("TriggerExitSimulate").Add(this, &MyVRButton::OnReleaseCall);
+}
+
+bool MyVRButton::Heard(const NetCall& call) const {
+    if (netView->Counts(call, pressedBy)) return true;
+    log::Warning("Participant {} sent '{}' for '{}', which only {} presses; dropped", call.sender,
+                 call.name, object().name(),
+                 pressedBy == Caller::Master ? "the room's master" : "its owner");
+    return false;
 }
 
 // A button that is switched off under the finger never hears it leave, and would stay down for

@@ -57,6 +57,9 @@ class MyVRButton : public TouchButton {
 public:
     /// Whether it is released when the last collider leaves. Otherwise it releases itself.
     FIELD(bool, MultiColliderPress, true);
+    /// Whose presses and releases it hears from the others. The trainer's start is the master's
+    /// alone, so that nobody else in the room starts the run for all.
+    FIELD(Caller, pressedBy, Caller::Anybody);
 
     /// The press and the release, also when another participant made them.
     void TriggerEnterSimulate();
@@ -72,6 +75,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnPressCall(const NetCall& call) {
+        if (Heard(call)) TriggerEnterSimulate();
+    }
+    void OnReleaseCall(const NetCall& call) {
+        if (Heard(call)) TriggerExitSimulate();
+    }
+    bool Heard(const NetCall& call) const;
     Task ReleaseLater();
 
     Ref<NetView> netView = Ref<NetView>::ForField("netView");

@@ -47,9 +47,19 @@ void NetView::Receive(const NetCall& call) {
     const auto found = calls_.find(call.name);
     if (found == calls_.end()) return;
     auto& [from, called] = found->second;
-    if (from == Caller::Owner && call.sender != owner_) return;
-    if (from == Caller::Master && !call.fromMaster) return;
-    called(call);
+    if (Counts(call, from)) called(call);
+}
+
+bool NetView::Counts(const NetCall& call, Caller from) const {
+    switch (from) {
+        case Caller::Anybody:
+            return true;
+        case Caller::Owner:
+            return call.sender == owner_;
+        case Caller::Master:
+            return call.fromMaster;
+    }
+    return false;
 }
 
 }  // namespace varnel

@@ -25,6 +25,9 @@ struct NetCall {
 
 /// Whose calls of a name count.
 enum class Caller { Anybody, Owner, Master };
+constexpr const char* EnumNames(Caller) {
+    return "Anybody Owner Master";
+}
 
 /// Who hears a call. A buffered one is also heard by those who join later.
 enum class Audience { Others, All, AllBuffered };
@@ -76,6 +79,8 @@ public:
     void SetOwner(ParticipantId owner);
     /// Runs a call, unless nothing listens to it or its sender does not count.
     void Receive(const NetCall& call);
+    /// Whether its sender is one whose calls count, where only `from` may make them.
+    bool Counts(const NetCall& call, Caller from) const;
     Event<const NetCall&, Audience> Outgoing;
     Event<bool> Keeping;
 

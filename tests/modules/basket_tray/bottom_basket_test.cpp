@@ -122,7 +122,7 @@ TEST_F(BottomBasket, InASessionOnlyTheTrainerHasAStartButtonAndTheTrainersPlace)
         EXPECT_EQ(Logged("step0"), 0);
 
         sim.StartButtonForTrainer->object().Get<NetView>().Receive(
-            {.name = "TriggerEnterSimulate"});
+            {.name = "TriggerEnterSimulate", .fromMaster = true});
         const Ref<Object>& place = trainee ? sim.BB_TraineePos1 : sim.BB_TrainerPos1;
         EXPECT_THAT(TrackedRig::Local()->feet(), IsNear(place->position(), 1e-3));
         EXPECT_EQ(Logged("step0"), 1);
