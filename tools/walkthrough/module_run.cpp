@@ -27,6 +27,9 @@ constexpr float kDemonstrationDelay = 0.9F;
 constexpr double kAppearanceDelay = 1.6;
 // Longer than any reminder's pause and clip together.
 constexpr double kTimeAway = 20;
+// How far above the middle of the last picture the done line stands: the tangent of 20 degrees,
+// so that the work below it is in the picture too.
+constexpr float kLineAboveMiddle = 0.36F;
 // How often to look for a video that has come into view, and how far into it to picture it.
 constexpr double kVideoLookout = 0.5;
 constexpr double kIntoVideo = 0.4;
@@ -106,10 +109,14 @@ void ModuleRun::Finish() {
     const vec3 feet = TrackedRig::Local()->feet();
     const vec3 eye = MoveTowards(feet, kUp * feet.y, 0.1F) + kUp * 2.5F;
     stage_.recorder.Shoot("overview", Pose{eye, LookRotation(kUp * (feet.y - 0.3F) - eye)});
-    // As one who reads how to go on.
+    // As one who reads how to go on. The picture is taken from the eye, aimed just below the line,
+    // so that a card above a view that looks down is in it whole, with the work.
     body_.LookAt(notice->line->position());
     for (const double read = Now() + kReadingTime; Now() < read;) Frame();
-    Shoot("done");
+    const vec3 head = TrackedRig::Local()->head->position();
+    const vec3 line = notice->line->position();
+    const vec3 below = line - kUp * glm::distance(head, line) * kLineAboveMiddle;
+    stage_.recorder.Shoot(current_ + "-done", Pose{head, LookRotation(below - head)});
 }
 
 void ModuleRun::PlayInto(size_t internalStep, double seconds) {
