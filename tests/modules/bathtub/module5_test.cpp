@@ -1,6 +1,7 @@
 #include "engine/context/varnel_reactor_sim.h"
 #include "runtime/render/mesh_renderer.h"
 #include "support/module_test.h"
+#include "walkthrough/handling.h"
 
 namespace varnel {
 namespace {
@@ -211,13 +212,13 @@ TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening
     for (const size_t internalStep : {7, 15}) {
         PlayInto("module-5", internalStep, 0);
         const VarnelReactor_Sim& sim = Sim();
-        const bool body = internalStep == 7;
+        const bool ofBody = internalStep == 7;
         const auto& halves =
-            body ? std::array{sim.M5QuenchInsertInteractable1, sim.M5QuenchInsertInteractable2}
-                 : std::array{sim.swirl1, sim.swirl2};
+            ofBody ? std::array{sim.M5QuenchInsertInteractable1, sim.M5QuenchInsertInteractable2}
+                   : std::array{sim.swirl1, sim.swirl2};
         const auto& zones =
-            body ? std::array{sim.M5QuenchInsertSnapzone1, sim.M5QuenchInsertSnapzone2}
-                 : std::array{sim.swirl1SnapZone, sim.swirl2SnapZone};
+            ofBody ? std::array{sim.M5QuenchInsertSnapzone1, sim.M5QuenchInsertSnapzone2}
+                   : std::array{sim.swirl1SnapZone, sim.swirl2SnapZone};
         playUntilOpen(zones[0]);
         for (size_t half = 0; half < halves.size(); ++half) {
             SCOPED_TRACE(halves[half]->kind);
@@ -226,18 +227,26 @@ TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening
             ExpectWaitsOnADeck(*halves[half]);
         }
         const Ref<Interactable>& joined =
-            body ? sim.M5QuenchInsertParentInteractable : sim.parentSwirl;
+            ofBody ? sim.M5QuenchInsertParentInteractable : sim.parentSwirl;
         const Ref<SnapZone>& seat =
-            body ? sim.M5QuenchInsertParentSnapzone : sim.parentSwirlSnapZone;
+            ofBody ? sim.M5QuenchInsertParentSnapzone : sim.parentSwirlSnapZone;
         playUntilOpen(seat);
         ExpectWaitsOnADeck(*joined);
-        // The table stands over the seat, so it goes once the joined part is taken from it.
+        const auto tableStands = [] {
+            return std::ranges::any_of(MeshRenderer::Running(), [](const MeshRenderer* model) {
+                return model->object().name() == "joinTable";
+            });
+        };
+        // The table stands over the seat, so it makes way while the joined part is carried, and
+        // stands under it again wherever else it is let go.
+        Await(walkthrough::Take(body, Side::Right, joined));
+        EXPECT_FALSE(tableStands()) << "taken";
+        Await(walkthrough::LetGo(body));
+        Wait(0.3);
+        EXPECT_TRUE(tableStands()) << "let go off its seat";
         Place(joined, seat->object());
         EXPECT_THAT(joined->object().position(), IsNear(seat->object().position(), 0.002));
-        EXPECT_TRUE(std::ranges::none_of(
-            MeshRenderer::Running(),
-            [](const MeshRenderer* model) { return model->object().name() == "joinTable"; }))
-            << "the table stays over " << joined->kind;
+        EXPECT_FALSE(tableStands()) << "the table stays over " << joined->kind;
     }
 }
 
