@@ -1,8 +1,10 @@
+#include <array>
 #include <numbers>
 
 #include "engine/context/varnel_reactor_sim.h"
 #include "engine/step_script_base.h"
 #include "support/module_test.h"
+#include "support/sight_test.h"
 #include "walkthrough/handling.h"
 
 namespace varnel {
@@ -148,6 +150,38 @@ TEST_F(Module4, AsASingleStepCountsAKeyThatWentInBeforeItsTurn) {
     Play("module-4-single");
     ExpectASeatedAndLockedInsert();
     EXPECT_FALSE(sim().Splitkey2II->Get<Interactable>().grabEnabled());
+}
+
+// Both halves glow while both outlines are shown, and the halves look alike, so each outline must
+// read as the place of one half: the two stand apart, and each is turned as its own half waits and
+// drawn toward the side where it waits.
+TEST_F(Module4, EachHalfHasAnOutlineOfItsOwnTurnedAsItWaits) {
+    struct Half {
+        const Object* part;
+        Object* outline;
+    };
+    const auto halves = [](const VarnelReactor_Sim& sim) -> std::array<Half, 2> {
+        if (!sim.ManWayInsertLeft) {
+            return {Half{&*sim.ManwayInsert1, &*sim.HMCManWayInsert1},
+                    Half{&*sim.ManwayInsert2, &*sim.HMCManWayInsert2}};
+        }
+        return {
+            Half{&sim.ManWayInsertLeft->object(), &sim.ManWayInsertLeftHighlighter->object()},
+            Half{&sim.ManWayInsertRight->object(), &sim.ManWayInsertRightHighlighter->object()}};
+    };
+    for (const char* id : {"module-4", "module-4-single"}) {
+        SCOPED_TRACE(id);
+        simulator.Open(Simulation::Find(id));
+        std::vector<Bounds> boxes;
+        for (const Half& half : halves(sim())) {
+            half.outline->SetActive(true);
+            boxes.push_back(ShownBounds({half.outline}));
+            ASSERT_FALSE(boxes.back().empty());
+            EXPECT_LT(AngleBetween(half.part->forward(), half.outline->forward()), 1);
+            EXPECT_GT(half.part->position().x * boxes.back().center().x, 0) << "on its side";
+        }
+        EXPECT_GT(boxes[1].min.z - boxes[0].max.z, 0.1) << "a gap between the two outlines";
+    }
 }
 
 // The single step leaves the bar in the hand for a while after it has counted it.

@@ -1,6 +1,10 @@
 #include "engine/context/varnel_reactor_sim.h"
+#include "engine/interaction/player_rig.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/toolkit/tracked_rig.h"
 #include "support/module_test.h"
+#include "support/solids.h"
+#include "walkthrough/handling.h"
 
 namespace varnel {
 namespace {
@@ -118,6 +122,48 @@ const MeshRenderer* DeckUnder(const Object& part) {
 
 // A part that waits for the trainee rests on a deck of its size, the deck does not reach into it,
 // and neither reaches into the seated quench ring.
+// Whether the straight line from the eye to a point passes through a triangle before it.
+bool Blocks(const Triangle& triangle, vec3 eye, vec3 point) {
+    const vec3 along = point - eye;
+    const vec3 edge1 = triangle[1] - triangle[0];
+    const vec3 edge2 = triangle[2] - triangle[0];
+    const vec3 p = glm::cross(along, edge2);
+    const float det = glm::dot(edge1, p);
+    if (std::abs(det) < 1e-9F) return false;
+    const vec3 t = eye - triangle[0];
+    const float u = glm::dot(t, p) / det;
+    const vec3 q = glm::cross(t, edge1);
+    const float v = glm::dot(along, q) / det;
+    const float at = glm::dot(edge2, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && at > 0 && at < 0.98F;
+}
+
+// How much of what these objects show can be seen from the user's eyes: the share of the corners
+// of their triangles that nothing shown in the room, but the user's own body, stands in front of.
+double ShareInSight(const std::vector<const Object*>& things) {
+    const vec3 eye = TrackedRig::Local()->head->position();
+    std::vector<Solid> solids;
+    for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+        if (renderer->object().FindInParents<PlayerRig>()) continue;
+        Solid solid(*renderer, kTouch);
+        if (!solid.empty()) solids.push_back(std::move(solid));
+    }
+    const std::vector<vec3> points = Corners(things);
+    const auto seen = std::ranges::count_if(points, [&](vec3 point) {
+        const vec3 low = glm::min(eye, point);
+        const vec3 high = glm::max(eye, point);
+        return std::ranges::none_of(solids, [&](const Solid& solid) {
+            if (glm::any(glm::lessThan(solid.bounds.max, low)) ||
+                glm::any(glm::greaterThan(solid.bounds.min, high)))
+                return false;
+            return std::ranges::any_of(solid.triangles, [&](const Triangle& triangle) {
+                return Blocks(triangle, eye, point);
+            });
+        });
+    });
+    return points.empty() ? 0 : static_cast<double>(seen) / static_cast<double>(points.size());
+}
+
 void ExpectWaitsOnADeck(const Interactable& part) {
     const MeshRenderer* deck = DeckUnder(part.object());
     ASSERT_TRUE(deck) << part.kind << " waits on nothing its size";
@@ -211,13 +257,13 @@ TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening
     for (const size_t internalStep : {7, 15}) {
         PlayInto("module-5", internalStep, 0);
         const VarnelReactor_Sim& sim = Sim();
-        const bool body = internalStep == 7;
+        const bool ofBody = internalStep == 7;
         const auto& halves =
-            body ? std::array{sim.M5QuenchInsertInteractable1, sim.M5QuenchInsertInteractable2}
-                 : std::array{sim.swirl1, sim.swirl2};
+            ofBody ? std::array{sim.M5QuenchInsertInteractable1, sim.M5QuenchInsertInteractable2}
+                   : std::array{sim.swirl1, sim.swirl2};
         const auto& zones =
-            body ? std::array{sim.M5QuenchInsertSnapzone1, sim.M5QuenchInsertSnapzone2}
-                 : std::array{sim.swirl1SnapZone, sim.swirl2SnapZone};
+            ofBody ? std::array{sim.M5QuenchInsertSnapzone1, sim.M5QuenchInsertSnapzone2}
+                   : std::array{sim.swirl1SnapZone, sim.swirl2SnapZone};
         playUntilOpen(zones[0]);
         for (size_t half = 0; half < halves.size(); ++half) {
             SCOPED_TRACE(halves[half]->kind);
@@ -226,19 +272,41 @@ TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening
             ExpectWaitsOnADeck(*halves[half]);
         }
         const Ref<Interactable>& joined =
-            body ? sim.M5QuenchInsertParentInteractable : sim.parentSwirl;
+            ofBody ? sim.M5QuenchInsertParentInteractable : sim.parentSwirl;
         const Ref<SnapZone>& seat =
-            body ? sim.M5QuenchInsertParentSnapzone : sim.parentSwirlSnapZone;
+            ofBody ? sim.M5QuenchInsertParentSnapzone : sim.parentSwirlSnapZone;
         playUntilOpen(seat);
         ExpectWaitsOnADeck(*joined);
-        // The table stands over the seat, so it goes once the joined part is taken from it.
+        const auto tableStands = [] {
+            return std::ranges::any_of(MeshRenderer::Running(), [](const MeshRenderer* model) {
+                return model->object().name() == "joinTable";
+            });
+        };
+        // The table stands over the seat, so it makes way while the joined part is carried, and
+        // stands under it again wherever else it is let go.
+        Await(walkthrough::Take(body, Side::Right, joined));
+        EXPECT_FALSE(tableStands()) << "taken";
+        Await(walkthrough::LetGo(body));
+        Wait(0.3);
+        EXPECT_TRUE(tableStands()) << "let go off its seat";
         Place(joined, seat->object());
         EXPECT_THAT(joined->object().position(), IsNear(seat->object().position(), 0.002));
-        EXPECT_TRUE(std::ranges::none_of(
-            MeshRenderer::Running(),
-            [](const MeshRenderer* model) { return model->object().name() == "joinTable"; }))
-            << "the table stays over " << joined->kind;
+        EXPECT_FALSE(tableStands()) << "the table stays over " << joined->kind;
     }
+}
+
+// While the joined swirl waits to be set, its seat below the table it was joined on shows: the
+// table does not hide it. Much of the seat lies behind the swirl itself and the body below, and
+// that is as it should be.
+TEST_F(Module5, TheSeatOfTheJoinedSwirlShowsUnderTheTableItWasJoinedOn) {
+    PlayInto("module-5", 16, 0);
+    const VarnelReactor_Sim& sim = Sim();
+    for (const double until = Now() + kShowing; !sim.parentSwirlSnapZone->open() && Now() < until;)
+        Frame();
+    ASSERT_TRUE(sim.parentSwirlSnapZone->open());
+    const double share = ShareInSight(
+        {&sim.parentSwirl1Highlighter->object(), &sim.parentSwirl2Highlighter->object()});
+    EXPECT_GT(share, 0.05) << "of its seat is in sight";
 }
 
 }  // namespace

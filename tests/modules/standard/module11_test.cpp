@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/context/varnel_reactor_sim.h"
 #include "engine/step_script_base.h"
+#include "runtime/render/view.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "support/module_test.h"
 
@@ -87,7 +91,8 @@ TEST_F(Module11, WaitsForEveryBeamButOnlyForOnePanel) {
 
 // The outer panels are offered where the beams have left the user: the step moves nobody. From the
 // anchor that the third beam brings them to, whichever beam is still to be set, they set it with a
-// step at most, and see both panels and their seats ahead of them.
+// step at most, and see both panels and their seats ahead of them. And while they still look where
+// they set the last beam, the middle of a glowing panel is in their view.
 TEST_F(Module11, WhicheverBeamIsLastThePanelsAreInViewOfTheAnchorThatTheUserStandsAt) {
     PlayInto("module-11", kPlacingBeams, 2.6);
     const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
@@ -129,6 +134,16 @@ TEST_F(Module11, WhicheverBeamIsLastThePanelsAreInViewOfTheAnchorThatTheUserStan
         EXPECT_LT(AngleBetween(rig.forward(), beamsSet->forward()), 0.1);
         const vec3 stand = TrackedRig::Local()->feet() - context.spawn_points.at(2)->position();
         EXPECT_LT(glm::length(Flat(stand)), 0.7);
+
+        Wait(1);
+        const View view{TrackedRig::Local()->head->pose(), FieldOfView::OfScreen(1280, 720)};
+        const auto inView = [&](const Ref<Interactable>& panel) {
+            const vec3 local = view.eye.Inverse() * panel->object().position();
+            const vec2 seen = view.Project(panel->object().position());
+            return local.z < 0 && seen == glm::clamp(seen, vec2(0), vec2(1));
+        };
+        EXPECT_TRUE(
+            std::ranges::any_of(context.csg_panels_intractables | std::views::take(2), inView));
     }
 }
 
