@@ -60,7 +60,8 @@ void DrawList::Add(const MeshRenderer& renderer) {
                               instance,
                               primitive->bounds.Transformed(matrix),
                               solid,
-                              solid && renderer.castsShadow});
+                              solid && renderer.castsShadow,
+                              solid && renderer.overPanels});
         }
     }
 }
@@ -85,8 +86,10 @@ Pass DrawList::Visible(const mat4& viewProjection, vec3 eye) const {
     };
     Pass pass;
     std::vector<Layer> layers;
+    std::vector<const Item*> overPanels;
     for (const Item& item : items_) {
         if (!Intersects(viewProjection, item.bounds)) continue;
+        if (item.overPanels) overPanels.push_back(&item);
         if (item.solid) {
             Append(pass, item);
         } else {
@@ -100,11 +103,13 @@ Pass DrawList::Visible(const mat4& viewProjection, vec3 eye) const {
             layers.push_back({distance, &item, -1});
         }
     }
+    bool onTop = false;
     for (int i = 0; i < std::ssize(sheets_); ++i) {
         const vec3 toEye = eye - vec3(sheets_[i].matrix[3]);
         if (glm::dot(toEye, vec3(sheets_[i].matrix[2])) <= 0) continue;
         const float distance = glm::length(toEye);
         layers.push_back({sheets_[i].onTop ? -1 / distance : distance, nullptr, i});
+        onTop = onTop || sheets_[i].onTop;
     }
     std::ranges::stable_sort(layers, std::greater{}, &Layer::distance);
     for (const Layer& layer : layers) {
@@ -113,6 +118,12 @@ Pass DrawList::Visible(const mat4& viewProjection, vec3 eye) const {
         } else {
             pass.batches.push_back({.sheet = layer.sheet, .blended = true});
         }
+    }
+    // A sheet over everything leaves its depth behind. Drawn again, a hand passes the depth test
+    // only where that sheet has covered it from nearer than the hand is; elsewhere it meets its
+    // own depth and leaves what was drawn over it as it was.
+    if (onTop) {
+        for (const Item* item : overPanels) Append(pass, *item);
     }
     return pass;
 }

@@ -47,7 +47,8 @@ class DrawList {
 public:
     void Collect();
 
-    /// Solid things, grouped; then see-through things and sheets, from far to near.
+    /// Solid things, grouped; then see-through things and sheets, from far to near; then, if a
+    /// sheet over everything is among them, the solid things that are drawn over it once more.
     Pass Visible(const mat4& viewProjection, vec3 eye) const;
     Pass ShadowCasters(const mat4& viewProjection) const;
     const std::vector<PaintedSheet>& sheets() const { return sheets_; }
@@ -59,6 +60,7 @@ private:
         Bounds bounds;
         bool solid = false;
         bool castsShadow = false;
+        bool overPanels = false;
     };
 
     void Add(const MeshRenderer& renderer);

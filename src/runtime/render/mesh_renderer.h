@@ -16,6 +16,9 @@ public:
     /// renderer that has no material of its own yet.
     FIELD(Ref<Material>, sharedMaterial);
     FIELD(bool, castsShadow, true);
+    /// Also drawn over the panels that stand over everything, where it is nearer than they are:
+    /// a hand or a pointer at such a panel is seen at it.
+    FIELD(bool, overPanels, false);
     /// The weight of each morph target, from 0 to 100.
     FIELD(std::vector<float>, blendShapes);
 

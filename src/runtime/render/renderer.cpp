@@ -106,6 +106,9 @@ public:
             glDepthMask(batch.blended ? GL_FALSE : GL_TRUE);
             if (batch.sheet >= 0) {
                 const PaintedSheet& sheet = list_.sheets()[batch.sheet];
+                // One over everything keeps its depth, so that what is drawn over it again shows
+                // only where it is nearer.
+                glDepthMask(sheet.onTop ? GL_TRUE : GL_FALSE);
                 DrawQuads(sheet.quads, viewProjection * sheet.matrix, sheet.onTop);
                 continue;
             }
@@ -120,6 +123,7 @@ public:
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
         // NOLINTNEXTLINE(readability-suspicious-call-argument): left, right, bottom and top.
         DrawQuads(overlay, glm::ortho<float>(0, width, 0, height), true);
 
@@ -174,7 +178,8 @@ private:
     }
 
     void DrawQuads(const QuadList& list, const mat4& toClip, bool onTop) {
-        Switch(GL_DEPTH_TEST, !onTop);
+        // Over everything, yet the depth test stays on, since without it no depth is written.
+        glDepthFunc(onTop ? GL_ALWAYS : GL_LESS);
         glDisable(GL_CULL_FACE);
         quadProgram_.Use();
         glUniformMatrix4fv(quadToClip_, 1, GL_FALSE, &toClip[0].x);
@@ -191,6 +196,7 @@ private:
             Count(2 * count);
             offset += count * sizeof(Quad);
         }
+        glDepthFunc(GL_LESS);
     }
 
     void Count(size_t triangles) {

@@ -191,6 +191,8 @@ void main() {
                    step(point.x, (2.0 * quadShape.z - 1.0) * halfSize.x);
         if (quadShape.x == 3.0) color *= map;
     }
+    // Leaves no depth where nothing shows.
+    if (color.a <= 0.0) discard;
     fragment = color;
 }
 )";

@@ -11,6 +11,8 @@ void Beam::Show(std::span<const vec3> points, Color color) {
         auto& added = Scene::Get().Create("Segment", &object()).Add<MeshRenderer>();
         added.model = segment;
         added.sharedMaterial = material;
+        // A pointer is seen at the menu that it points at, even one drawn over everything.
+        added.overPanels = true;
         segments_.emplace_back(added);
     }
     for (size_t i = 0; i < segments_.size(); ++i) {

@@ -53,6 +53,43 @@ TEST_F(BottomBasket, TheSafetyGuidelinesStandClearOfTheStepCard) {
     EXPECT_FALSE(OutlineOf(card, reading).Overlaps(OutlineOf(guidelines, reading)));
 }
 
+// In a headset the user first looks straight ahead, where a desk's view begins tilted down. The
+// left eye, which the window mirrors, sees about 40 degrees inwards, 53 outwards, 43 up and 50
+// down.
+View LeftEyeAhead() {
+    const Object& head = *TrackedRig::Local()->head;
+    const vec3 ahead = glm::normalize(head.forward() * vec3(1, 0, 1));
+    return {{head.position() - glm::cross(ahead, kUp) * 0.032F, LookRotation(ahead)},
+            {.left = -1.3F, .right = 0.84F, .down = -1.2F, .up = 0.95F}};
+}
+
+TEST_F(BottomBasket, OneWhoLooksAheadInAHeadsetSeesTheGuidelinesWhole) {
+    PlayInto("bottom-basket", 0, 0);
+    const Outline seen = OutlineOf(*Context().SafetyGuidelineMenu, LeftEyeAhead());
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, vec2(0))))
+        << "from " << seen.min.x << " " << seen.min.y;
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(seen.max, vec2(1))))
+        << "to " << seen.max.x << " " << seen.max.y;
+}
+
+// Later the guidelines stand beyond the work, as near as panels are read from, facing the user,
+// and clear above the head of one who walks to the work.
+TEST_F(BottomBasket, TheGuidelinesBeyondTheWorkAreReadFromWhereTheUserStands) {
+    constexpr size_t kIntroduction = 1;
+    PlayInto("bottom-basket", kIntroduction, 2);
+    const VarnelReactor_Sim& sim = Context();
+    const Object& guidelines = *sim.SafetyGuidelineMenu;
+    ASSERT_THAT(guidelines.position(), IsNear(sim.MenuPositionTwo->position(), 1e-4F));
+    const vec3 eye = TrackedRig::Local()->head->position();
+    const vec3 toEye = eye - guidelines.position();
+    EXPECT_LE(glm::length(toEye), 1.6F);
+    EXPECT_GT(glm::dot(glm::normalize(toEye), guidelines.rotation() * vec3(0, 0, 1)),
+              std::cos(glm::radians(25.0F)));
+    const vec2 half = guidelines.Get<Image>().size * 0.5F;
+    const float lowest = vec3(guidelines.matrix() * vec4(0, -half.y, 0, 1)).y;
+    EXPECT_GE(lowest - sim.BB_TraineePos1->position().y, 1.9F);
+}
+
 TEST_F(BottomBasket, KeepsItsClipsAndWaitsInOrder) {
     Play("bottom-basket");
 

@@ -115,6 +115,30 @@ TEST_F(Rendering, APartCastsAShadowOnTheDeck) {
     EXPECT_LT(ColorAt(spot).g, open.g - 20);
 }
 
+// The user's menu stands over everything, yet a hand that reaches it from in front is seen at it.
+// The eye sees the plane z = -1 from -0.73 to 0.73 either way; the menu covers it to 0.4.
+TEST_F(Rendering, APanelOverEverythingShowsAHandInFrontOfItAlone) {
+    const auto plate = [this](vec3 at, float size, bool overPanels) {
+        Make(
+            fmt::format("{{MeshRenderer: {{model: workshop/test_plate, overPanels: {}}}, at: [{}, "
+                        "{}, {}], turn: [90, 0, 0], scale: {}}}",
+                        overPanels, at.x, at.y, at.z, size));
+    };
+    const auto isRed = [](vec3 rgb) { return rgb.r > 200 && rgb.g < 30 && rgb.b < 30; };
+    Make("{at: [0, 0, -1], Canvas: {onTop: true}, Image: {size: 0.8, color: '#ff0000'}}");
+    plate({-0.1, 0.1, -0.5}, 0.3, false);  // a wall nearer than the menu
+    plate({0.1, 0.1, -0.5}, 0.3, true);    // a hand in front of it
+    plate({-0.4, -0.4, -2}, 0.3, true);    // a hand beyond it
+    // Beside the menu, a hand behind an ordinary panel stays behind it.
+    Make("{at: [0.3, 0, -0.5], Canvas: {}, Image: {size: 0.1, color: '#0000ff'}}");
+    plate({0.42, 0, -0.7}, 0.3, true);
+
+    EXPECT_TRUE(isRed(ColorAt({-0.2, 0.2, -1})));
+    EXPECT_FALSE(isRed(ColorAt({0.2, 0.2, -1})));
+    EXPECT_TRUE(isRed(ColorAt({-0.2, -0.2, -1})));
+    EXPECT_THAT(ColorAt({0.6, 0, -1}), IsNear(vec3(0, 0, 255), 2));
+}
+
 TEST_F(Rendering, AnAnimationMovesAModelsPiece) {
     auto& animation =
         Make("{MeshRenderer: workshop/flame, Animation: {}, at: [0, 0, -0.3]}").Get<Animation>();
