@@ -1,6 +1,8 @@
 #include "engine/context/varnel_reactor_sim.h"
 #include "engine/interaction/player_rig.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/toolkit/cursor_guide.h"
+#include "runtime/toolkit/drive.h"
 #include "runtime/toolkit/tracked_rig.h"
 #include "support/module_test.h"
 #include "support/solids.h"
@@ -307,6 +309,57 @@ TEST_F(Module5, TheSeatOfTheJoinedSwirlShowsUnderTheTableItWasJoinedOn) {
     const double share = ShareInSight(
         {&sim.parentSwirl1Highlighter->object(), &sim.parentSwirl2Highlighter->object()});
     EXPECT_GT(share, 0.05) << "of its seat is in sight";
+}
+
+// At a desk, from where the step puts the trainee, each bar that the trainee turns is taken under
+// the cursor and locked by one straight drag of the mouse, from its handle to where the handle
+// ends.
+TEST_F(Module5, AtADeskEachBarIsLockedByOneStraightDragOfTheMouse) {
+    struct Bar {
+        size_t internalStep;
+        Ref<AngularDrive> VarnelReactor_Sim::*drive;
+    };
+    for (const auto& [internalStep, field] : {Bar{10, &VarnelReactor_Sim::M5InnerlockingBarDrive},
+                                              Bar{17, &VarnelReactor_Sim::lockingBarDrive}}) {
+        SCOPED_TRACE(internalStep);
+        PlayInto("module-5", internalStep, 0);
+        const AngularDrive& drive = *(Sim().*field);
+        const Interactable& handle = drive.object().GetInChildren<Interactable>();
+        const auto open = [&] {
+            return std::ranges::any_of(handle.colliders(), &Collider::running);
+        };
+        for (const double until = Now() + kShowing; !open() && Now() < until;) Frame();
+        ASSERT_TRUE(open());
+
+        // The user stands where the step has put them, and looks at the handle.
+        CursorGuide guide;
+        const vec3 grip = handle.colliders().front()->pose().position;
+        const vec3 eye(0, 1.65F, 0);
+        headset.input.head = {eye, LookRotation(guide.origin().Inverse() * grip - eye)};
+        const auto mouse = [&](vec3 over, bool pressed, double seconds) {
+            for (const double end = Now() + seconds; Now() < end;) {
+                const Pose origin = guide.origin();
+                const Pose head = origin * headset.input.head;
+                const Ray cursor{head.position, glm::normalize(over - head.position)};
+                Controller hand =
+                    guide.GuideHand(head, cursor, pressed, ScriptedHeadset::kFrameTime);
+                hand.palm = origin.Inverse() * hand.palm;
+                hand.aim = origin.Inverse() * hand.aim;
+                headset.input.hand(Side::Right) = hand;
+                simulator.Frame(headset);
+            }
+        };
+        const vec3 locked = drive.Carry(grip, 1);
+        mouse(grip, false, 1);
+        mouse(grip, true, 0.3);
+        constexpr int kMoves = 60;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float along = static_cast<float>(i) / kMoves;
+            mouse(glm::mix(grip, locked, along), true, 1.5 / kMoves);
+        }
+        mouse(locked, false, 1);
+        EXPECT_FALSE(handle.grabEnabled()) << "the bar stopped at " << drive.value();
+    }
 }
 
 }  // namespace
