@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/simulation_catalog.h"
 #include "engine/context/varnel_reactor_sim.h"
+#include "engine/step_manager.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/ui/image.h"
 #include "support/scene_test.h"
 
 namespace varnel {
@@ -49,6 +52,16 @@ std::vector<const MeshRenderer*> RenderersOf(const std::vector<const Object*>& o
     return renderers;
 }
 
+/// Whether a colour would be taken for a target's green.
+bool LooksLikeTheGhosts(vec3 colour, float ghostHue) {
+    const float apart = std::abs(std::remainder(Hue(colour) - ghostHue, 360.0F));
+    return apart < kHueApart && Saturation(colour) >= kGreyish;
+}
+
+float GhostHue() {
+    return Hue(vec3(Material::Find(Node::Parse("ghost", "test")).surface()->color));
+}
+
 struct Gaskets {
     const char* simulation;
     std::vector<const Object*> (*laid)(const VarnelReactor_Sim&);
@@ -60,15 +73,13 @@ class FinishedWork : public SceneTest, public testing::WithParamInterface<Gasket
 TEST_P(FinishedWork, ALaidGasketIsNotTheGhostsGreen) {
     simulator.Open(Simulation::Find(GetParam().simulation));
     const auto& sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
-    const Material& ghost = Material::Find(Node::Parse("ghost", "test"));
-    const float ghostHue = Hue(vec3(ghost.surface()->color));
+    const float ghostHue = GhostHue();
 
     const std::vector<const MeshRenderer*> gaskets = RenderersOf(GetParam().laid(sim));
     ASSERT_FALSE(gaskets.empty());
     for (const MeshRenderer* gasket : gaskets) {
         for (const vec3 colour : ColoursOf(*gasket)) {
-            const float apart = std::abs(std::remainder(Hue(colour) - ghostHue, 360.0F));
-            EXPECT_TRUE(apart >= kHueApart || Saturation(colour) < kGreyish)
+            EXPECT_FALSE(LooksLikeTheGhosts(colour, ghostHue))
                 << gasket->object().name() << ": hue " << Hue(colour) << " against " << ghostHue;
         }
     }
@@ -102,6 +113,35 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace(name, '-', '_');
         return name;
     });
+
+using GreenIsForTargets = SceneTest;
+
+// Whatever a simulation shows, in the room or on its panels, is not the ghosts' green unless it is
+// a target: a green progress ring or model would be taken for a place to put something. What is
+// only shown later counts too.
+TEST_F(GreenIsForTargets, NothingElseHasTheGhostsHue) {
+    const float ghostHue = GhostHue();
+    for (const Simulation& simulation : Simulation::All()) {
+        SCOPED_TRACE(simulation.id);
+        simulator.Open(simulation);
+        Frame();
+        while (!Scene::Get().root().FindInChildren<StepManager>(Hidden::Include)) Frame();
+        for (const MeshRenderer* renderer :
+             Scene::Get().root().FindAll<MeshRenderer>(Hidden::Include)) {
+            const Material* material = renderer->shownMaterial();
+            if (material && material->surface() && material->surface()->shading == Shading::Ghost)
+                continue;
+            for (const vec3 colour : ColoursOf(*renderer)) {
+                EXPECT_FALSE(LooksLikeTheGhosts(colour, ghostHue))
+                    << renderer->object().name() << " [" << renderer->model->name << "]";
+            }
+        }
+        for (const Image* image : Scene::Get().root().FindAll<Image>(Hidden::Include)) {
+            EXPECT_FALSE(LooksLikeTheGhosts(vec3(Linear(image->color)), ghostHue))
+                << image->object().name() << " of " << image->object().parent()->name();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace varnel

@@ -279,6 +279,20 @@ Solid::Solid(const MeshRenderer& renderer, float margin) {
     }
 }
 
+std::vector<vec3> DrawnPoints(const MeshRenderer& renderer) {
+    std::vector<vec3> points;
+    if (glm::length(renderer.object().scale()) < kSmallestShown) return points;
+    const std::vector<ModelNode>& nodes = renderer.model->nodes;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const mat4 matrix = renderer.object().matrix() * renderer.nodeMatrices()[i];
+        for (const Primitive* primitive : nodes[i].primitives) {
+            for (const Vertex& vertex : Shown(*primitive, renderer.blendShapes))
+                points.emplace_back(matrix * vec4(vertex.position, 1));
+        }
+    }
+    return points;
+}
+
 std::optional<vec3> Crossing(const Solid& a, const Solid& b) {
     if (a.empty() || b.empty() || !Overlap(a.bounds, b.bounds)) return {};
     const Bounds shared{glm::max(a.bounds.min, b.bounds.min), glm::min(a.bounds.max, b.bounds.max)};

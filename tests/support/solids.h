@@ -23,6 +23,9 @@ struct Solid {
     Bounds bounds;
 };
 
+/// The corners of every surface that a renderer draws, ghosts and stains too, in the world.
+std::vector<vec3> DrawnPoints(const MeshRenderer& renderer);
+
 /// A point where the surfaces cross, if they do. A ring round a part, a nut on its stud or a vessel
 /// round its work crosses nothing, so hollow things need no exception; a part wholly buried in
 /// another is not found.

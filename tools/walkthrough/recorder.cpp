@@ -52,6 +52,7 @@ void Recorder::Trace(const char* event, const Fields& fields) {
 }
 
 void Recorder::Shoot(const std::string& name, std::optional<Pose> eye) {
+    Shooting(name);
     if (shots_.empty()) return;
     const Picture picture = eye ? headset_.Capture(*eye, kShotWidth, kShotHeight)
                                 : headset_.Capture(kShotWidth, kShotHeight);

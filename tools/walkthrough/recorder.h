@@ -19,6 +19,9 @@ public:
 
     /// Saves what the trainee sees, or what is seen from `eye`, under the next number.
     void Shoot(const std::string& name, std::optional<Pose> eye = {});
+    /// Raised with the name of each picture as it is due, also when none are saved, so that a test
+    /// can judge the moment that it shows.
+    Event<const std::string&> Shooting;
 
     /// The errors logged and, in our own content, the clips missed so far.
     const std::vector<std::string>& faults() const { return faults_; }
