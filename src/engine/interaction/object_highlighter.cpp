@@ -1,5 +1,7 @@
 #include "engine/interaction/object_highlighter.h"
 
+#include <algorithm>
+
 #include "runtime/xr/input.h"
 
 namespace varnel {
@@ -14,6 +16,10 @@ REGISTER_TYPE(ObjectHighlighter);
 void ObjectHighlighter::Init() {
     materials.clear();
     for (MeshRenderer* renderer : object().FindAll<MeshRenderer>()) {
+        const auto within = [renderer](const Ref<Object>& other) {
+            return other && renderer->object().IsWithin(*other);
+        };
+        if (std::ranges::any_of(leaveOut, within)) continue;
         const Ref<Material>& material = materials.emplace_back(renderer->material());
         const auto known = [&](const auto& entry) { return entry.first == material; };
         if (std::ranges::none_of(defaultColors, known)) {

@@ -13,6 +13,8 @@ class ObjectHighlighter : public Listed<ObjectHighlighter> {
 public:
     FIELD(Color, highlightedColor, 0.0F, 1.0F, 1.0F, 1.0F);
     FIELD(ColorProperty, _emissionPropertyName, ColorProperty::_EmissionColor);
+    /// What stands below it and does not glow with it, such as the bearers a part is built on.
+    FIELD(std::vector<Ref<Object>>, leaveOut);
 
     /// Collects the materials of the active renderers. Call it again after showing more of them.
     void Init();

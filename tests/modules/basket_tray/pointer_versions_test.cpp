@@ -99,6 +99,20 @@ TEST_F(PointerVersion, TheBasketKeepsACrossChosenBeforeItsRayIsOn) {
     EXPECT_EQ(Logged("Step5"), 1);
 }
 
+// The basket glows to be chosen for lowering; the bearers it was built on are not lowered with it.
+TEST_F(PointerVersion, TheBasketGlowsWithoutItsBearers) {
+    constexpr size_t kLowering = 6;
+    PlayInto("bottom-basket-pointer", kLowering, 0);
+    sim = Scene::Get().root().GetInChildren<VarnelReactor_Sim>();
+    while (!sim->BB->pulsing()) Frame();
+    Wait(0.5);
+    const auto glow = [](MeshRenderer& renderer) {
+        return vec3(renderer.material().GetColor(ColorProperty::_EmissionColor));
+    };
+    EXPECT_GT(glow(*sim->BB_RightAssembly).b, 0.2F);
+    EXPECT_EQ(glow(Named<MeshRenderer>("bearers")), vec3(0));
+}
+
 TEST_F(PointerVersion, TheKXTrayDoesEachThingOnceAndEnds) {
     PlayWithEchoes("kx-tray-pointer");
 
