@@ -215,6 +215,26 @@ TEST_F(Panels, TheMenuComesToTheLeftButHoldsStillForAHandAtIt) {
     EXPECT_TRUE(atLeft());
 }
 
+// Beside a wall the menu stands nearer, where the buttons at its side are well off its middle: it
+// holds still for the eyes that turn to them, and comes back to the left once they look away.
+TEST_F(Panels, TheMenuHoldsStillForEyesThatTurnToIt) {
+    Make("{Collider: {box: [0.1, 3, 3]}, at: [-0.35, 1.5, -0.5]}");
+    Make("{use: ui/persistent_menu, title: Test}");
+    Wait(1.5);
+    const Object& menu = Scene::Get().root().GetInChildren<ExitMenu>().object();
+    for (const char* button : {"Hide", "Exit"}) {
+        const vec3 before = menu.position();
+        body.LookAt(Named(button).position());
+        Wait(1.5);
+        EXPECT_LT(glm::distance(menu.position(), before), 0.01F)
+            << "it ran from the eyes that turned to " << button;
+    }
+    body.LookAt(rig().head->position() + kForward + kRight);
+    Wait(1.5);
+    const float bearing = StayNearUser::Bearing(rig().head->pose(), menu.position());
+    EXPECT_GT(bearing, 0);
+}
+
 TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {
     Make("{use: workshop/controls, cloth: ., at: [0, 1.3, -0.8]}");
     const auto& list = Scene::Get().root().GetInChildren<ScrollArea>();
