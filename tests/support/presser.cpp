@@ -90,11 +90,15 @@ void Presser::Press(Pressable& pressable, const std::string& where) {
     if (!pressable.object || !pressable.object->active()) return;
     walkthrough::Body hands(headset_);
     Await(hands, walkthrough::LetGo(hands));
+    if (stand) Await(hands, hands.WalkTo(*stand));
     for (const double stood = Now() + kStandUp; Now() < stood;) Step(hands);
-    // A field that has the keyboard already would not take it again.
-    if (InputField::Focused() == pressable.object->Find<InputField>()) {
+    // A field that has the keyboard already would not take it again, so it is made to let go of it.
+    if (InputField* field = pressable.object->Find<InputField>();
+        field && field == InputField::Focused()) {
+        const bool selectOnShow = std::exchange(field->selectOnShow, false);
         pressable.object->SetActive(false);
         pressable.object->SetActive(true);
+        field->selectOnShow = selectOnShow;
     }
     const long before = pressable.answers;
     // A teleport in the middle of a press puts the arm out of its aim, and the user tries again.
@@ -109,6 +113,11 @@ void Presser::Press(Pressable& pressable, const std::string& where) {
     for (const double settled = Now() + kSettle; Now() < settled;) Step(hands);
     EXPECT_EQ(pressable.answers - before, 1)
         << where << ": '" << pressable.label << "' by the " << way();
+}
+
+void Presser::GoBack() {
+    walkthrough::Body legs(headset_);
+    if (stand) Await(legs, legs.WalkTo(*stand));
 }
 
 void Presser::Step(walkthrough::Body& hands) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     void Press(Pressable& pressable, const std::string& where);
     /// Forgets what the scene before held.
     void Clear() { pressables_.clear(); }
+    /// Where the user stands before each press, as one who stands before a menu does.
+    std::optional<vec3> stand;
+    /// Walks back there.
+    void GoBack();
     const char* way() const { return way_ == Way::Finger ? "fingertip" : "ray and trigger"; }
 
 private:
