@@ -77,8 +77,8 @@ TEST_F(DeskAtTheMenu, WalkingIntoTheListPressesNothingAndAClickOnARowStartsItsMo
                 }
                 EXPECT_GT(glm::distance(TrackedRig::Local()->feet(), from), 2.5F);
                 Hold({.cursor = cursor, .held = "S"}, kWalk);
-                EXPECT_EQ(presses, 0);
-                EXPECT_FALSE(started());
+                ASSERT_EQ(presses, 0);
+                ASSERT_FALSE(started());
             }
         }
     }

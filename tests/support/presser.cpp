@@ -30,18 +30,22 @@ std::string LabelOf(const Object& object) {
 /// Looks like a button, and is selected by the ray as a part is, by its tag.
 bool IsRayTarget(const Object& object) {
     return !object.tag().empty() && object.Find<Image>() && object.Find<Collider>() &&
-           !object.Find<PointerTarget>();
+           !object.Find<Selectable>() && !object.Find<TouchButton>();
 }
 
 std::vector<Object*> InView() {
     std::vector<Object*> shown;
-    for (PointerTarget* target : Scene::Get().root().FindAll<PointerTarget>()) {
-        const bool pressable = dynamic_cast<Button*>(target) ||
-                               dynamic_cast<TouchButton*>(target) ||
-                               dynamic_cast<InputField*>(target);
-        if (pressable && target->running() && target->Exposed()) shown.push_back(&target->object());
+    const Object& root = Scene::Get().root();
+    for (const Selectable* element : root.FindAll<Selectable>()) {
+        const bool pressable =
+            dynamic_cast<const Button*>(element) || dynamic_cast<const InputField*>(element);
+        if (pressable && element->running() && element->Exposed())
+            shown.push_back(&element->object());
     }
-    for (Collider* collider : Scene::Get().root().FindAll<Collider>()) {
+    for (const TouchButton* button : root.FindAll<TouchButton>()) {
+        if (button->running()) shown.push_back(&button->object());
+    }
+    for (const Collider* collider : root.FindAll<Collider>()) {
         if (IsRayTarget(collider->object())) shown.push_back(&collider->object());
     }
     return shown;
