@@ -49,7 +49,7 @@ clicks() { grep -c "Action : clicked" "$log" || true; }
 press_button() {
     local before tries
     before=$(clicks)
-    point 372 177
+    point 421 265
     xdotool click 1
     for ((tries = 0; tries < 20; ++tries)); do
         (($(clicks) > before)) && return

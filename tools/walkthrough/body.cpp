@@ -19,6 +19,8 @@ constexpr float kLowestRest = 0.3F;
 constexpr float kArmLength = 0.75F;
 constexpr float kComfortableReach = 0.66F;
 constexpr float kButtonTime = 0.12F;
+// So near a place, one stands there.
+constexpr float kThere = 0.09F;
 
 float HeadHeightFor(float workHeight) {
     return std::clamp(workHeight + 0.6F, kKneelingHeight, kStandingHeight);
@@ -128,10 +130,18 @@ void Body::StepBack() {
     if (!std::exchange(gaze_, std::nullopt) && !bendTo_) return;
     bendTo_.reset();
     const auto shortfall = [this](vec3 feet) {
-        return std::max(glm::length(Flat(feet - home_.position)) - 0.09F, 0.0F);
+        return std::max(glm::length(Flat(feet - home_.position)) - kThere, 0.0F);
     };
     path_ = FindRoute(TrackedRig::Local()->feet(), shortfall);
     if (walking() && shortfall(path_.back()) == 0) path_.back() = home_.position;
+}
+
+Task Body::WalkTo(vec3 feet) {
+    gaze_ = bendTo_ = std::nullopt;
+    path_ = FindRoute(TrackedRig::Local()->feet(), [feet](vec3 at) {
+        return std::max(glm::length(Flat(at - feet)) - kThere, 0.0F);
+    });
+    while (walking()) co_await NextFrame();
 }
 
 Task Body::MoveHand(Side side, Pose goal) {

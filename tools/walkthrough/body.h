@@ -23,6 +23,8 @@ public:
     Task Approach(vec3 point);
     /// Sets off for the place of the last teleport, to stand there facing the work.
     void StepBack();
+    /// Walks to stand at a place, or as near to it as one can get.
+    Task WalkTo(vec3 feet);
     bool walking() const { return !path_.empty(); }
     void LookAt(vec3 point) { gaze_ = point; }
     /// Where they stand, and the way they face while nothing draws their eyes: as the scene put

@@ -29,6 +29,8 @@ public:
     /// Plays until so many seconds after entering the internal step of this number, counted from 0.
     void PlayInto(size_t internalStep, double seconds);
     void PlayUntil(const std::function<bool()>& done);
+    /// Whether the module has come to its proper end, or rests in its last internal step.
+    bool AtEnd() const;
 
     Trainee& trainee() { return trainee_; }
     /// When each internal step so far was entered.
@@ -38,7 +40,6 @@ private:
     void Frame();
     /// Fails once the menu has been away from the user's left for longer than it takes to follow.
     void CheckMenuAtLeft();
-    bool AtEnd() const;
     void OnEntered(const StepScriptBase& step, int index);
     Task ShootDemonstration();
     Task ShootAppearances();

@@ -26,6 +26,10 @@ void Pointer::Hover(const std::optional<RayHit>& hit) {
     if (now.target && now.point != before.point) HoverChanged(now);
 }
 
+void Pointer::SelectDirectly(Ref<Object> target, vec3 point) {
+    if (activated_ && target) Selected(PointerEventData{std::move(target), point});
+}
+
 void Pointer::Select() {
     if (activated_ && hovered_.target) Selected(PointerEventData(hovered_));
 }

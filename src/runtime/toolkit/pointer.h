@@ -30,6 +30,9 @@ public:
 
     /// Switches it on or off. Only while it is on does it report what it points at.
     void Activate(bool on);
+    /// Reports a selection of `target` while it is on, as though its line were on it: a finger has
+    /// pressed what the line selects.
+    void SelectDirectly(Ref<Object> target, vec3 point);
     bool activated() const { return activated_; }
     SCENE_ACTION(Activate);
 

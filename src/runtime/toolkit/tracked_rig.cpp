@@ -7,6 +7,9 @@ namespace varnel {
 namespace {
 
 constexpr float kClimbingSpeed = 1.5F;
+// Rays that start at other heights find a model's top some millimetres apart, so a floor nearer
+// than this is the one the user stands on: otherwise they would bob between those heights.
+constexpr float kOnTheFloor = 0.01F;
 
 // A controller that drops out for a moment leaves its hand where it was, with what it holds.
 void Follow(const Controller& controller, Object& palm, Object& aim) {
@@ -58,7 +61,7 @@ void TrackedRig::OnUpdate() {
     const std::optional<float> floor = FloorHeight(feet());
     if (!floor) return;
     vec3 position = origin->position();
-    if (std::abs(position.y - *floor) < 1e-3F) return;
+    if (std::abs(position.y - *floor) < kOnTheFloor) return;
     position.y = MoveTowards(position.y, *floor, kClimbingSpeed * FrameTime());
     origin->SetPosition(position);
 }

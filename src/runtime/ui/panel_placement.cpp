@@ -26,6 +26,8 @@ constexpr float kCatchUp = 12;
 constexpr float kWallGap = 0.2F;
 // A hand this near to its middle, or a ray that passes this near, is at work on it.
 constexpr float kHoldingReach = 0.3F;
+// Eyes whose line passes this near to its middle read it.
+constexpr float kReadingReach = 0.15F;
 
 }  // namespace
 
@@ -62,6 +64,13 @@ bool StayNearUser::HandAtWork(const Pose& origin) const {
     return false;
 }
 
+bool StayNearUser::LookedAt(const Pose& head) const {
+    const vec3 middle = object().position();
+    const float along = glm::dot(middle - head.position, head.forward());
+    return along > 0 &&
+           glm::distance(head.position + head.forward() * along, middle) < kReadingReach;
+}
+
 void StayNearUser::OnLateUpdate() {
     const TrackedRig* rig = TrackedRig::Local();
     if (!rig) return;
@@ -73,8 +82,10 @@ void StayNearUser::OnLateUpdate() {
     following_ = moved > kSlack || hopped || (following_ && !still);
     const float side = Bearing(head, goal_);
     const bool astray = side < kNearestBearing || side > kFarthestBearing;
-    held_ = !hopped && HandAtWork(rig->origin->pose());
-    if (hopped || ((following_ || astray) && !held_)) {
+    const bool handAtWork = !hopped && HandAtWork(rig->origin->pose());
+    // Eyes that turn to a button well off its middle would otherwise put it astray, and chase it.
+    held_ = handAtWork || (!hopped && !following_ && LookedAt(head));
+    if (hopped || (following_ && !handAtWork) || (astray && !held_)) {
         settledFor_ = head.position;
         goal_ = Place(head);
     }

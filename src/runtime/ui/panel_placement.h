@@ -18,7 +18,8 @@ public:
 
     /// How many degrees to the left of where the head faces a point is, from -180 to 180.
     static float Bearing(const Pose& head, vec3 point);
-    /// Whether a hand was at it or pointed at it in this frame, so that it held still.
+    /// Whether a hand was at it or pointed at it in this frame, or the user stood and looked at
+    /// it, so that it held still.
     bool held() const { return held_; }
 
 protected:
@@ -28,6 +29,8 @@ private:
     vec3 Place(const Pose& head) const;
     /// Whether a hand is at it or points at it.
     bool HandAtWork(const Pose& origin) const;
+    /// Whether the eyes look at it.
+    bool LookedAt(const Pose& head) const;
 
     std::optional<vec3> settledFor_;
     vec3 goal_{0};

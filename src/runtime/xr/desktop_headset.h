@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "runtime/render/renderer.h"
+#include "runtime/xr/desk_driver.h"
 #include "runtime/xr/headset.h"
-#include "runtime/xr/surroundings.h"
-#include "runtime/xr/window.h"
 
 namespace varnel {
 
@@ -23,26 +22,20 @@ class DesktopHeadset final : public Headset {
 public:
     /// `silent` when there is no sound device.
     DesktopHeadset(Window& window, Surroundings& surroundings, bool silent)
-        : window_(window), surroundings_(surroundings), silent_(silent) {}
+        : window_(window), driver_(surroundings), silent_(silent) {}
 
     InputFrame Poll() override;
     void Present(const Pose& origin) override;
 
 private:
     float WaitForFrame();
-    void Move(const Desk& desk, float seconds);
-    Pose head() const { return {position_, Euler({pitch_, heading_, 0})}; }
-    FieldOfView field() const { return FieldOfView::OfScreen(window_.size().x, window_.size().y); }
 
     Window& window_;
-    Surroundings& surroundings_;
+    DeskDriver driver_;
     bool silent_;
     Renderer renderer_;
     std::optional<RenderTarget> target_;
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-    vec3 position_ = InputFrame().head.position;
-    float heading_ = 0;
-    float pitch_ = 0;
 };
 
 }  // namespace varnel

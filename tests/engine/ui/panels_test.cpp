@@ -2,6 +2,7 @@
 #include "engine/ui/persistent_menu_handler.h"
 #include "engine/ui/text_panels.h"
 #include "runtime/toolkit/cursor_guide.h"
+#include "runtime/toolkit/straight_pointer.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/input_field.h"
 #include "runtime/ui/panel_placement.h"
@@ -69,6 +70,24 @@ TEST_F(Panels, EveryKindOfButtonIsPressedByAFingerAndByTheRay) {
         Wait(1);
         EXPECT_EQ(Logged("Action : pressed"), ++presses) << "by the ray";
     }
+}
+
+// A target that looks like a button, but that a step knows by its tag, is pressed by a finger as a
+// selection with that hand's ray: while the ray is on, as a pull of its trigger would be.
+TEST_F(Panels, AFingerSelectsWhatTheRaySelects) {
+    Make(R"({use: ui/ray_target, label: Go, tag: Go, at: [0, 1.3, -0.4], scale: 0.001})");
+    auto& ray = rig().rightAim->GetInChildren<StraightPointer>(Hidden::Include);
+    int selections = 0;
+    ray.Selected.Add(&owner, [&selections](const PointerEventData& data) {
+        selections += data.target->tag() == "Go" ? 1 : 100;
+    });
+    Poke("Go");
+    EXPECT_EQ(selections, 0) << "with the ray off";
+    ray.Activate(true);
+    Poke("Go");
+    EXPECT_EQ(selections, 1) << "by the finger";
+    Click("Go");
+    EXPECT_EQ(selections, 2) << "by the ray";
 }
 
 // The mouse alone moves the hand, as at a desk, with the cursor over the middle of an object.
@@ -194,6 +213,26 @@ TEST_F(Panels, TheMenuComesToTheLeftButHoldsStillForAHandAtIt) {
     body.RestHand(Side::Right);
     Wait(1.5);
     EXPECT_TRUE(atLeft());
+}
+
+// Beside a wall the menu stands nearer, where the buttons at its side are well off its middle: it
+// holds still for the eyes that turn to them, and comes back to the left once they look away.
+TEST_F(Panels, TheMenuHoldsStillForEyesThatTurnToIt) {
+    Make("{Collider: {box: [0.1, 3, 3]}, at: [-0.35, 1.5, -0.5]}");
+    Make("{use: ui/persistent_menu, title: Test}");
+    Wait(1.5);
+    const Object& menu = Scene::Get().root().GetInChildren<ExitMenu>().object();
+    for (const char* button : {"Hide", "Exit"}) {
+        const vec3 before = menu.position();
+        body.LookAt(Named(button).position());
+        Wait(1.5);
+        EXPECT_LT(glm::distance(menu.position(), before), 0.01F)
+            << "it ran from the eyes that turned to " << button;
+    }
+    body.LookAt(rig().head->position() + kForward + kRight);
+    Wait(1.5);
+    const float bearing = StayNearUser::Bearing(rig().head->pose(), menu.position());
+    EXPECT_GT(bearing, 0);
 }
 
 TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {

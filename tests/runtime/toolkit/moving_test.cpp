@@ -57,6 +57,21 @@ TEST_F(Moving, OneBetweenTwoLevelsComesDownOntoTheLowerBesideTheHigher) {
     EXPECT_NEAR(rig().feet().y, 1, 1e-3);
 }
 
+// Rays that start at other heights find a model's top some millimetres apart. A user who stands
+// beside the edge of the kneeling boards stays at one height, and does not bob between those.
+TEST_F(Moving, OneBesideTheEdgeOfBoardsStandsStill) {
+    Make("{Collider: {fit: csg/kneeling_boards, floor: true}}");
+    rig().PlaceAt({1.28, 0.03, 0}, {});
+    Wait(1);
+    float bob = 0;
+    for (float before = rig().origin->position().y, frames = 0; frames < 50; ++frames) {
+        Frame();
+        bob = std::max(bob, std::abs(rig().origin->position().y - before));
+        before = rig().origin->position().y;
+    }
+    EXPECT_LT(bob, 1e-4F);
+}
+
 // A part that a hand may still take is no floor, nor is anything while it moves: a part easing into
 // its seat, or a deck that a step raises. Each is one once it is locked and has come to rest.
 TEST_F(Moving, OnlyWhatIsLockedAndStillIsAFloor) {
