@@ -5,6 +5,13 @@
 #include "runtime/core/clock.h"
 
 namespace varnel {
+namespace {
+
+// The source whose words were the last to start. It is only compared with the running sources,
+// never followed on its own, since it may be gone.
+const AudioSource* lastSpeaker = nullptr;
+
+}  // namespace
 
 REGISTER_TYPE(AudioSource);
 
@@ -17,6 +24,7 @@ void AudioSource::Play() {
     started_ = Now();
     length_ = clip.length();
     words_ = clip.words();
+    if (!words_.empty()) lastSpeaker = this;
     Started(*this);
 }
 
@@ -27,6 +35,7 @@ void AudioSource::PlayClip(const Clip& next) {
 
 void AudioSource::Stop() {
     voice_.reset();
+    if (lastSpeaker == this) lastSpeaker = nullptr;
 }
 
 bool AudioSource::playing() const {
@@ -46,6 +55,13 @@ std::string AudioSource::SpokenNow() {
         spoken += source->words();
     }
     return spoken;
+}
+
+std::string AudioSource::SaidLast() {
+    for (const AudioSource* source : Running()) {
+        if (source == lastSpeaker && !source->playing()) return source->words_;
+    }
+    return "";
 }
 
 void AudioSource::SetLoop(bool loop) {
