@@ -7,16 +7,23 @@
 namespace varnel {
 namespace {
 
-// The source whose words were the last to start. It is only compared with the running sources,
-// never followed on its own, since it may be gone.
+// The source that said the last words, and those words. It is only compared with the running
+// sources, never followed on its own, since it may be gone.
 const AudioSource* lastSpeaker = nullptr;
+std::string lastWords;
 
 }  // namespace
 
 REGISTER_TYPE(AudioSource);
 
 void AudioSource::Play() {
-    Stop();
+    // A sound that follows words which have ended, as the blink that shows a part, leaves them
+    // standing; one that cuts them off does not.
+    if (playing()) {
+        Stop();
+    } else {
+        voice_.reset();
+    }
     if (!clip || !running()) return;
     const auto position = spatial ? std::optional(object().position()) : std::nullopt;
     voice_ = std::make_unique<Voice>(*clip.file(), volume, position);
@@ -24,7 +31,10 @@ void AudioSource::Play() {
     started_ = Now();
     length_ = clip.length();
     words_ = clip.words();
-    if (!words_.empty()) lastSpeaker = this;
+    if (!words_.empty()) {
+        lastSpeaker = this;
+        lastWords = words_;
+    }
     Started(*this);
 }
 
@@ -59,7 +69,7 @@ std::string AudioSource::SpokenNow() {
 
 std::string AudioSource::SaidLast() {
     for (const AudioSource* source : Running()) {
-        if (source == lastSpeaker && !source->playing()) return source->words_;
+        if (source == lastSpeaker && source->words().empty()) return lastWords;
     }
     return "";
 }

@@ -94,6 +94,10 @@ TEST_F(ControlsLineTest, KeepsTheLastWordsUntilOthersAreSpoken) {
     EXPECT_GT(bright(spoken), 60);
     EXPECT_EQ(bright(said), 0);
 
+    // The blink that shows a part comes on the narration's source after its words.
+    voice.PlayClip(effects.clip);
+    EXPECT_EQ(AudioSource::SaidLast(), welcome) << "a sound after the words took them away";
+
     other.Play();
     Wait(other.clip.length() + 0.1);
     EXPECT_EQ(AudioSource::SaidLast(),
@@ -101,8 +105,8 @@ TEST_F(ControlsLineTest, KeepsTheLastWordsUntilOthersAreSpoken) {
         << "newer words did not take the place of the old";
     other.Stop();
     EXPECT_EQ(AudioSource::SaidLast(), "") << "the narration was cut off, and its words stay";
-    voice.Play();
-    voice.PlayClip(effects.clip);
+    other.Play();
+    other.PlayClip(effects.clip);
     Wait(effects.clip.length() + 0.1);
     EXPECT_EQ(AudioSource::SaidLast(), "") << "a sound that cut the words off left them standing";
 }
