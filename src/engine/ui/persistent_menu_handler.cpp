@@ -39,7 +39,11 @@ void PersistentMenuHandler::ToggleMenu() {
 }
 
 void DoneNotice::OnStart() {
-    if (run) run->RunDone.Add(this, [this] { line->SetActive(true); });
+    if (!run) return;
+    run->RunDone.Add(this, [this] {
+        if (covers) covers->SetActive(false);
+        line->SetActive(true);
+    });
 }
 
 void ExitMenu::OnExitRequested() {

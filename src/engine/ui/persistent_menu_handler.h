@@ -52,6 +52,8 @@ class DoneNotice : public Component {
 public:
     FIELD(Ref<StepManager>, run);
     FIELD(Ref<Object>, line);
+    /// What the line takes the place of, if anything: the card of the steps, when none are left.
+    FIELD(Ref<Object>, covers);
 
 protected:
     void OnStart() override;

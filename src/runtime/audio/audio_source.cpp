@@ -5,11 +5,25 @@
 #include "runtime/core/clock.h"
 
 namespace varnel {
+namespace {
+
+// The source that said the last words, and those words. It is only compared with the running
+// sources, never followed on its own, since it may be gone.
+const AudioSource* lastSpeaker = nullptr;
+std::string lastWords;
+
+}  // namespace
 
 REGISTER_TYPE(AudioSource);
 
 void AudioSource::Play() {
-    Stop();
+    // A sound that follows words which have ended, as the blink that shows a part, leaves them
+    // standing; one that cuts them off does not.
+    if (playing()) {
+        Stop();
+    } else {
+        voice_.reset();
+    }
     if (!clip || !running()) return;
     const auto position = spatial ? std::optional(object().position()) : std::nullopt;
     voice_ = std::make_unique<Voice>(*clip.file(), volume, position);
@@ -17,6 +31,10 @@ void AudioSource::Play() {
     started_ = Now();
     length_ = clip.length();
     words_ = clip.words();
+    if (!words_.empty()) {
+        lastSpeaker = this;
+        lastWords = words_;
+    }
     Started(*this);
 }
 
@@ -27,6 +45,7 @@ void AudioSource::PlayClip(const Clip& next) {
 
 void AudioSource::Stop() {
     voice_.reset();
+    if (lastSpeaker == this) lastSpeaker = nullptr;
 }
 
 bool AudioSource::playing() const {
@@ -46,6 +65,13 @@ std::string AudioSource::SpokenNow() {
         spoken += source->words();
     }
     return spoken;
+}
+
+std::string AudioSource::SaidLast() {
+    for (const AudioSource* source : Running()) {
+        if (source == lastSpeaker && source->words().empty()) return lastWords;
+    }
+    return "";
 }
 
 void AudioSource::SetLoop(bool loop) {

@@ -14,6 +14,9 @@ public:
     static inline Event<const AudioSource&> Started;
     /// The words of the narration that is playing now, one clip after another.
     static std::string SpokenNow();
+    /// The words of the last narration that played to its end, until a clip with words starts, or
+    /// the source that said them is stopped or cut off: what a reader who looked away has missed.
+    static std::string SaidLast();
 
     FIELD(Clip, clip);
     FIELD(float, volume, 1.0F);

@@ -57,7 +57,8 @@ std::vector<std::string> Wrap(std::string_view words, float width, float size, F
     return lines;
 }
 
-QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_view spoken) {
+QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_view spoken,
+                      bool ended) {
     const std::string text = ControlsText(input, silent);
     Font& font = Font::Get(false);
     const float size = std::min(window.y / 48, window.x / 70);
@@ -81,7 +82,7 @@ QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_
             bottom + lineHeight * static_cast<float>(lines.size() - 1 - i) + 0.15F * wordSize;
         Font& bold = Font::Get(true);
         bold.Paint(lines[i], {(window.x - bold.Width(lines[i]) * wordSize) / 2, baseline}, wordSize,
-                   {.color = {1, 1, 1, 1}}, line);
+                   {.color = ended ? vec4(0.5F, 0.53F, 0.56F, 1) : vec4(1)}, line);
     }
     return line;
 }
@@ -103,9 +104,13 @@ void DesktopHeadset::Present(const Pose& origin) {
         target_.emplace(size.x, size.y);
     }
     renderer_.BeginFrame(origin.position);
+    // A reader may look away while the words stand there, and some are said only once: the last
+    // ones stay written, fainter, until the next are spoken.
+    std::string spoken = silent_ ? AudioSource::SpokenNow() : std::string();
+    const bool ended = silent_ && spoken.empty();
+    if (ended) spoken = AudioSource::SaidLast();
     renderer_.Draw({origin * driver_.head(), DeskDriver::Field(size)}, *target_,
-                   ControlsLine(size, Input::Get(), silent_,
-                                silent_ ? AudioSource::SpokenNow() : std::string()));
+                   ControlsLine(size, Input::Get(), silent_, spoken, ended));
     target_->CopyToWindow(size.x, size.y);
     window_.Swap();
 }

@@ -14,8 +14,10 @@ namespace varnel {
 /// sound to play it on, so that its words are shown.
 std::string ControlsText(const Input& input, bool silent);
 /// That line, painted for a window of this size in pixels, and above it the words of the
-/// narration that is `spoken` now, which a window without sound shows.
-QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_view spoken);
+/// narration that is `spoken` now, which a window without sound shows. Words of a narration that
+/// has `ended` are written fainter, so that they read as said before.
+QuadList ControlsLine(vec2 window, const Input& input, bool silent, std::string_view spoken,
+                      bool ended = false);
 
 /// Stands in for a headset with a window, a mouse and a keyboard.
 class DesktopHeadset final : public Headset {

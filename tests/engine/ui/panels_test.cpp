@@ -1,9 +1,11 @@
 #include "engine/ui/instruction_panel.h"
 #include "engine/ui/persistent_menu_handler.h"
 #include "engine/ui/text_panels.h"
+#include "runtime/render/view.h"
 #include "runtime/toolkit/cursor_guide.h"
 #include "runtime/toolkit/straight_pointer.h"
 #include "runtime/ui/button.h"
+#include "runtime/ui/image.h"
 #include "runtime/ui/input_field.h"
 #include "runtime/ui/panel_placement.h"
 #include "runtime/ui/scroll_area.h"
@@ -233,6 +235,27 @@ TEST_F(Panels, TheMenuHoldsStillForEyesThatTurnToIt) {
     Wait(1.5);
     const float bearing = StayNearUser::Bearing(rig().head->pose(), menu.position());
     EXPECT_GT(bearing, 0);
+}
+
+// At a desk the view looks down at the work, as steeply as forty degrees where a module has taken
+// the trainee: the card's line that says the work is done stands whole in the window, from a level
+// look down to that, with no turn of the head.
+TEST_F(Panels, TheDoneLineStandsWholeInADeskViewThatLooksDownAtTheWork) {
+    Make("{use: ui/persistent_menu, title: Test}");
+    Object& done = Named("done");
+    done.SetActive(true);
+    const vec2 half = done.Get<Image>().size / 2.0F;
+    const vec3 eye = rig().head->position();
+    for (const float pitch : {0.0F, -20.0F, -40.0F}) {
+        body.LookAt(eye + Euler({pitch, 0, 0}) * kForward * 2.0F);
+        Wait(1.5);
+        const View desk{rig().head->pose(), FieldOfView::OfScreen(1280, 720)};
+        for (const vec2 corner : {-half, half, vec2(-half.x, half.y), vec2(half.x, -half.y)}) {
+            const vec2 at = desk.Project(vec3(done.matrix() * vec4(corner, 0, 1)));
+            EXPECT_TRUE(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)
+                << "looking " << -pitch << " degrees down, a corner is at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(Panels, TheWorkshopsControlsAnswerRayFingerAndKeyboard) {

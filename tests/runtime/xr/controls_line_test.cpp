@@ -65,5 +65,51 @@ TEST_F(ControlsLineTest, WritesOutTheNarrationWhileItPlays) {
                 testing::HasSubstr("above the RV tray."));
 }
 
+// Some words are said once, while the trainee still looks at the part: they stay written, fainter,
+// until other words are spoken or the narration is cut off, and an effect does not take them away.
+TEST_F(ControlsLineTest, KeepsTheLastWordsUntilOthersAreSpoken) {
+    auto& voice = Make("{AudioSource: {clip: workshop/welcome, label: voice}}").Get<AudioSource>();
+    auto& effects = Make("{AudioSource: {clip: effects/chime}}").Get<AudioSource>();
+    auto& other = Make("{AudioSource: {clip: workshop/nothing, label: voice}}").Get<AudioSource>();
+    voice.Play();
+    const std::string welcome = AudioSource::SpokenNow();
+    EXPECT_EQ(AudioSource::SaidLast(), "") << "words that are still spoken are not yet past";
+    Wait(voice.clip.length() + 0.1);
+    EXPECT_EQ(AudioSource::SpokenNow(), "");
+    EXPECT_EQ(AudioSource::SaidLast(), welcome);
+    effects.Play();
+    Wait(effects.clip.length() + 0.1);
+    EXPECT_EQ(AudioSource::SaidLast(), welcome) << "an effect took the words away";
+
+    // Written fainter than words that are spoken, and than the controls, but in as many letters.
+    const auto bright = [](const QuadList& line) {
+        return std::ranges::count_if(line.quads(), [](const Quad& quad) {
+            return quad.kind == static_cast<float>(Quad::Glyph) && quad.color.r > 0.9F;
+        });
+    };
+    const vec2 window(1280, 720);
+    const QuadList spoken = ControlsLine(window, Input::Get(), true, welcome);
+    const QuadList said = ControlsLine(window, Input::Get(), true, welcome, true);
+    EXPECT_EQ(said.quads().size(), spoken.quads().size());
+    EXPECT_GT(bright(spoken), 60);
+    EXPECT_EQ(bright(said), 0);
+
+    // The blink that shows a part comes on the narration's source after its words.
+    voice.PlayClip(effects.clip);
+    EXPECT_EQ(AudioSource::SaidLast(), welcome) << "a sound after the words took them away";
+
+    other.Play();
+    Wait(other.clip.length() + 0.1);
+    EXPECT_EQ(AudioSource::SaidLast(),
+              Content::Get().Document("narration/workshop")["nothing"]["say"].Text())
+        << "newer words did not take the place of the old";
+    other.Stop();
+    EXPECT_EQ(AudioSource::SaidLast(), "") << "the narration was cut off, and its words stay";
+    other.Play();
+    other.PlayClip(effects.clip);
+    Wait(effects.clip.length() + 0.1);
+    EXPECT_EQ(AudioSource::SaidLast(), "") << "a sound that cut the words off left them standing";
+}
+
 }  // namespace
 }  // namespace varnel
