@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "runtime/audio/speakers.h"
 #include "runtime/core/log.h"
 #include "runtime/core/quiet_standard_error.h"
 
@@ -43,35 +44,44 @@ void Voice::SetPosition(vec3 position) const {
 
 struct Mixer::Device {
     ~Device() {
+        // The speakers go first, so that nothing is mixed while the rest is taken down.
+        speakers.reset();
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (handle) alcCloseDevice(handle);
     }
 
+    static void Render(void* self, float* samples, int frames) {
+        alcRenderSamplesSOFT(static_cast<Device*>(self)->handle, samples, frames);
+    }
+
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
+    /// For the system's output: the mix is rendered as they ask for it.
+    std::optional<Speakers> speakers;
 };
 
+// The system's output is mixed the same way as the loopback, on the output's request: the mixing
+// library's own output would hold some 50 ms more before it is heard.
 Mixer::Mixer(SoundOutput output) : loopback_(output == SoundOutput::Loopback) {
     if (output == SoundOutput::None) return;
-    constexpr std::array<ALCint, 7> kLoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                                    ALC_STEREO_SOFT,
-                                                    ALC_FORMAT_TYPE_SOFT,
-                                                    ALC_FLOAT_SOFT,
-                                                    ALC_FREQUENCY,
-                                                    kLoopbackRate,
-                                                    0};
+    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,
+                                            kLoopbackRate,
+                                            0};
     auto device = std::make_unique<Device>();
-    {
+    device->handle = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (device->handle) device->context = alcCreateContext(device->handle, kFormat.data());
+    const bool mixing = device->context && alcMakeContextCurrent(device->context);
+    if (mixing && !loopback_) {
         // The sound libraries print a screenful when they find no device.
         const QuietStandardError quiet;
-        device->handle = loopback_ ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        device->speakers.emplace(kLoopbackRate, &Device::Render, device.get());
     }
-    if (device->handle) {
-        device->context =
-            alcCreateContext(device->handle, loopback_ ? kLoopbackFormat.data() : nullptr);
-    }
-    if (device->context && alcMakeContextCurrent(device->context)) {
+    if (mixing && (loopback_ || device->speakers->opened())) {
         device_ = std::move(device);
     } else {
         log::Warning("There is no sound device; running silently");
