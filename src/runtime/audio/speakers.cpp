@@ -5,28 +5,28 @@
 namespace varnel {
 namespace {
 
-// 10 ms at 48 kHz. The device asks for this much whenever it has played as much.
-constexpr int kFramesAtOnce = 480;
 constexpr int kChannels = 2;
 
 }  // namespace
 
-Speakers::Speakers(int sampleRate, Render render, void* user) : render_(render), user_(user) {
+Speakers::Speakers(int sampleRate, int framesAtOnce, Render render, void* user)
+    : render_(render), user_(user) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = kChannels;
-    wanted.samples = kFramesAtOnce;
+    wanted.samples = static_cast<Uint16>(framesAtOnce);
     wanted.callback = &Speakers::Fill;
     wanted.userdata = this;
-    // The library converts this into whatever the device plays.
+    // The library converts this into whatever the device plays, and asks for as much at a time.
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    framesAtOnce_ = got.samples;
     SDL_PauseAudioDevice(device_, 0);
 }
 
