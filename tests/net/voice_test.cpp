@@ -83,14 +83,16 @@ protected:
     std::vector<float> HearWithFramesApart(std::span<const float> said, std::mt19937& random) {
         JitterBuffer buffer;
         SpeechDecoder decoder;
+        double now = 0;
         onTheWay = [&](wire::Voice& voice) {
-            buffer.Put(voice.sequence, voice.data);
+            buffer.Put(voice.sequence, voice.data, now);
             return false;
         };
         std::vector<float> heard;
         int sinceFrame = 0;
         int gap = 1;
         for (size_t tick = 0; said.size() >= kFrameSamples; ++tick) {
+            now = double(tick) * kFrameSeconds;
             Recorder::Get().Feed(said.first(kFrameSamples));
             said = said.subspan(kFrameSamples);
             if (++sinceFrame >= gap) {
@@ -103,12 +105,29 @@ protected:
             // The mixer has played up to here; where it ran dry, it played silence.
             const size_t mixed = tick * kFrameSamples;
             heard.resize(std::max(heard.size(), mixed));
-            const double now = double(tick) * kFrameSeconds;
-            while (const auto piece =
-                       buffer.Take(now, float(heard.size() - mixed) / kSpeechRate, kFrameSeconds)) {
+            const auto remaining = [&] { return float(heard.size() - mixed) / kSpeechRate; };
+            while (const auto piece = buffer.Take(now, remaining(), kFrameSeconds, kFrameSeconds)) {
                 for (const int16_t sample : decoder.Decode(*piece))
                     heard.push_back(sample / 32768.0F);
             }
+        }
+        return heard;
+    }
+
+    /// Feeds the recorder as its microphone would, 10 ms at a time, while this simulator's frames
+    /// come so many ticks of 10 ms apart, and gives what its mixer plays meanwhile.
+    std::vector<float> HearInFramesOf(int ticks, std::span<const float> said) {
+        std::vector<float> heard;
+        for (size_t tick = 0; said.size() >= kFrameSamples; ++tick) {
+            Recorder::Get().Feed(said.first(kFrameSamples));
+            said = said.subspan(kFrameSamples);
+            if (tick % ticks == 0) {
+                headset.input.seconds = static_cast<float>(ticks) * kFrameSeconds;
+                Frame();
+            }
+            Carry();
+            const std::vector<float> mix = Mixer::Get().Listen(kFrameSeconds);
+            for (size_t at = 0; at < mix.size(); at += 2) heard.push_back(mix[at] + mix[at + 1]);
         }
         return heard;
     }
@@ -299,6 +318,21 @@ TEST_F(VoiceTest, TheDelayHoldsWhateverTheSpeakersFrameRate) {
     for (const int delay : delays)
         EXPECT_NEAR(delay, delays.front(), 20) << testing::PrintToString(delays);
     EXPECT_LT(delays.front(), 100);
+    EXPECT_EQ(Faint(said, heard, delays.front()), 0);
+}
+
+// A listener whose frames come 100 ms apart, as software rendering at a desk makes them, takes in
+// what has come only at its frames, but its mixer is supplied between them.
+TEST_F(VoiceTest, ADesksListenerHearsWithinAFrameAndALittleOfTheSpeaker) {
+    std::mt19937 random(5);
+    const std::vector<float> said = Recording(6, random);
+    const std::vector<float> heard = HearInFramesOf(10, said);
+    const std::vector<int> delays = Delays(said, heard);
+    ASSERT_EQ(delays.size(), 5U);
+    for (const int delay : delays) {
+        EXPECT_LT(delay, 180) << testing::PrintToString(delays);
+        EXPECT_NEAR(delay, delays.front(), 20) << testing::PrintToString(delays);
+    }
     EXPECT_EQ(Faint(said, heard, delays.front()), 0);
 }
 

@@ -71,7 +71,7 @@ void LoadParticipant::Receive(const wire::Packet& packet, double now) {
         record_.callMs.push_back((now - record_.callsSent.at(number)) * 1e3);
         ++record_.callsArrived;
     } else if (const auto* voice = std::get_if<wire::Voice>(&message)) {
-        buffer_.Put(voice->sequence, voice->data);
+        buffer_.Put(voice->sequence, voice->data, now);
     }
 }
 
@@ -107,8 +107,10 @@ void LoadParticipant::Speak(double now) {
 
 void LoadParticipant::Play(double now) {
     // The mixer takes the sound as fast as it plays; `playedUntil_` is where it will have got to.
+    // A headset's frames come about as often as the mixer takes more.
     const auto remaining = [&] { return static_cast<float>(std::max(0.0, playedUntil_ - now)); };
-    while (const auto piece = buffer_.Take(now, remaining(), static_cast<float>(kFrameSeconds))) {
+    const auto frame = static_cast<float>(kFrameSeconds);
+    while (const auto piece = buffer_.Take(now, remaining(), frame, frame)) {
         if (role_.decodes) decoder_.Decode(*piece);
         const double heard = std::max(now, playedUntil_);
         playedUntil_ = heard + kPieceSeconds;

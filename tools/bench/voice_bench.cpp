@@ -7,6 +7,7 @@
 #include "bench/spoken_pieces.h"
 #include "bench/statistics.h"
 #include "relay/relay.h"
+#include "runtime/audio/mixer.h"
 #include "runtime/multiplayer/relay_link.h"
 #include "runtime/voice/jitter_buffer.h"
 #include "runtime/voice/recorder.h"
@@ -21,6 +22,8 @@ constexpr double kDeskFrame = 1.0 / 10;
 // The microphone hands its sound on this often.
 constexpr double kMicrophoneSeconds = 0.01;
 constexpr size_t kMicrophoneSamples = kSpeechRate / 100;
+// The mixer takes this much at once.
+constexpr float kMixSeconds = Mixer::kSecondsAtOnce;
 constexpr auto kPause = std::chrono::microseconds(200);
 constexpr double kMostSetUpSeconds = 10;
 // Long enough for the last piece to be heard.
@@ -60,8 +63,8 @@ void EnterRoom(RelayLink& link, bool create) {
 }
 
 // The speaker's recorder is fed as the microphone would feed it, and sends each piece as it is
-// made. The speaker's frames only take in what has come. The listener plays as the simulator
-// does, into a mixer that takes the sound as fast as it plays.
+// made. The speaker's frames only take in what has come. The listener takes in what has come at its
+// frames, and its mixer takes the sound 10 ms at a time, as the simulator's does.
 Figures Speak(const RelayAddress& relay, const std::vector<float>& sentence, double seconds,
               double speakerFrame, double listenerFrame) {
     RelayLink speaker(relay);
@@ -88,6 +91,7 @@ Figures Speak(const RelayAddress& relay, const std::vector<float>& sentence, dou
     double fed = 0;
     double nextSpeakerFrame = start;
     double nextListenerFrame = start;
+    double nextMix = start;
     double playedUntil = start;
     for (double now = start; now < end + kStragglerSeconds; now = SharedSeconds()) {
         for (; now < end && start + fed + kMicrophoneSeconds <= now; fed += kMicrophoneSeconds) {
@@ -104,13 +108,16 @@ Figures Speak(const RelayAddress& relay, const std::vector<float>& sentence, dou
             listener.Exchange();
             for (const wire::Packet& packet : std::exchange(listener.inbox, {})) {
                 if (const auto* voice = std::get_if<wire::Voice>(&packet.message))
-                    buffer.Put(voice->sequence, voice->data);
+                    buffer.Put(voice->sequence, voice->data, now);
             }
+            nextListenerFrame += listenerFrame;
+        }
+        if (now >= nextMix) {
             const auto remaining = [&] {
                 return static_cast<float>(std::max(0.0, playedUntil - now));
             };
-            while (const auto piece =
-                       buffer.Take(now, remaining(), static_cast<float>(listenerFrame))) {
+            while (const auto piece = buffer.Take(now, remaining(), kMixSeconds,
+                                                  static_cast<float>(listenerFrame))) {
                 decoder.Decode(*piece);
                 const double heard = std::max(now, playedUntil);
                 playedUntil = heard + kPieceSeconds;
@@ -119,7 +126,7 @@ Figures Speak(const RelayAddress& relay, const std::vector<float>& sentence, dou
                 if (found->second < end) figures.delayMs.push_back((heard - found->second) * 1e3);
                 figures.heard += found->second < end;
             }
-            nextListenerFrame += listenerFrame;
+            nextMix += kMixSeconds;
         }
         std::this_thread::sleep_for(kPause);
     }

@@ -5,8 +5,8 @@
 namespace varnel {
 namespace {
 
-// In seconds. What the mixer may take at once, beyond what plays until the next frame.
-constexpr float kDeviceGulp = 0.025F;
+// In seconds. What is kept playing beyond the time until the next chance to take more.
+constexpr float kMargin = 0.005F;
 // How late a piece may come, against the one before it, and still be played.
 constexpr float kLateness = 0.02F;
 constexpr float kLongestDelay = 0.3F;
@@ -21,36 +21,40 @@ constexpr int64_t kStragglers = 100;
 }  // namespace
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the buffer.
-void JitterBuffer::Put(int32_t sequence, CodedSpeech piece) {
+void JitterBuffer::Put(int32_t sequence, CodedSpeech piece, double now) {
     // Its place has been played or covered for already; played now, it would delay the rest.
     if (sequence < next_ && (playing_ || sequence >= next_ - kStragglers)) return;
     pieces_.try_emplace(sequence, std::move(piece));
+    lastCame_ = now;
     if (pieces_.size() > kMostHeld) {
         pieces_.erase(pieces_.begin());
         if (playing_) next_ = pieces_.begin()->first;
     }
 }
 
-// A sentence starts once what is held would last until the piece after it is due, and a little
-// more for a late one; or once its first piece has waited so long, when the sentence is short.
+// A sentence starts once what is held, with the time since the latest of it came, would last
+// until the piece after it is due, and a little more for a late one; or once its first piece has
+// waited so long, when the sentence is short. The latest piece was said just before it came, since
+// each goes out as it is made: so the first was said about that long ago.
 bool JitterBuffer::Start(double now, float lead) {
     if (pieces_.empty()) return false;
     if (!firstHeld_) firstHeld_ = now;
-    // So long has passed, at least, since the first of them was made.
-    const auto since = static_cast<float>(pieces_.rbegin()->first - pieces_.begin()->first);
-    if (since * kPieceSeconds < lead + kLateness && now < *firstHeld_ + lead + kLateness)
-        return false;
+    const auto span = static_cast<float>(pieces_.rbegin()->first - pieces_.begin()->first);
+    const auto said = span * kPieceSeconds + static_cast<float>(now - lastCame_);
+    if (said < lead + kLateness && now < *firstHeld_ + lead + kLateness) return false;
     firstHeld_.reset();
     next_ = pieces_.begin()->first;
     covered_ = 0;
     return playing_ = true;
 }
 
-std::optional<CodedSpeech> JitterBuffer::Take(double now, float remaining, float frameTime) {
-    // The mixer must not run dry before the next frame, and may take a bite at once.
-    const float lead = std::min(kDeviceGulp + frameTime, kLongestDelay);
-    if (!playing_ && !Start(now, lead)) return std::nullopt;
-    if (remaining >= lead) return std::nullopt;
+std::optional<CodedSpeech> JitterBuffer::Take(double now, float remaining, float nextTake,
+                                              float arrivalGap) {
+    // What plays must last until the next call; the pieces to follow it may take until the next
+    // arrival to come.
+    const float ahead = nextTake + kMargin;
+    if (!playing_ && !Start(now, std::min(ahead + arrivalGap, kLongestDelay))) return std::nullopt;
+    if (remaining >= ahead) return std::nullopt;
     if (const auto found = pieces_.find(next_); found != pieces_.end()) {
         ++next_;
         covered_ = 0;
