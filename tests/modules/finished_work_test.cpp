@@ -8,6 +8,7 @@
 #include "engine/step_manager.h"
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/ui/image.h"
+#include "support/module_test.h"
 #include "support/scene_test.h"
 
 namespace varnel {
@@ -108,11 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const VarnelReactor_Sim& sim) {
                     return std::vector<const Object*>{&*sim.M10QuenchGaskets};
                 }}),
-    [](const testing::TestParamInfo<Gaskets>& info) {
-        std::string name = info.param.simulation;
-        std::ranges::replace(name, '-', '_');
-        return name;
-    });
+    [](const testing::TestParamInfo<Gaskets>& info) { return CaseName(info.param.simulation); });
 
 using GreenIsForTargets = SceneTest;
 

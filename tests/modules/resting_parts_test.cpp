@@ -115,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, RestingParts,
                          testing::Values("module-3", "module-6", "module-8", "module-9",
                                          "module-10", "module-14", "samples"),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
+                             return CaseName(info.param);
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/render/view.h"
 #include "runtime/toolkit/tracked_rig.h"
+#include "support/module_test.h"
 #include "support/solids.h"
 #include "walkthrough/module_run.h"
 
@@ -91,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, WaitsInView,
                          testing::Values("module-3", "module-6", "module-8", "module-9",
                                          "module-10", "module-14", "samples"),
                          [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
+                             return CaseName(info.param);
                          });
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include "support/module_test.h"
 
+#include <algorithm>
+
 #include "walkthrough/handling.h"
 #include "walkthrough/module_run.h"
 
 namespace varnel {
+
+std::string CaseName(std::string simulation) {
+    std::ranges::replace(simulation, '-', '_');
+    return simulation;
+}
 
 std::vector<std::string> Passage::Clips(const std::string& source) const {
     std::vector<std::string> clips;

@@ -41,6 +41,9 @@ struct NumberedClips {
     std::string prefix;
 };
 
+/// Names a case of a test by the simulation it plays, since a case's name takes no '-'.
+std::string CaseName(std::string simulation);
+
 /// Has the scripted trainee play a shipped simulation, for a test to look at what happened.
 class ModuleTest : public SceneTest {
 protected:
