@@ -90,7 +90,7 @@ void Interactable::Ungrab() {
     if (!running() || !followsHand) return;
     if (SnapZone* zone = SnapZone::ThatWouldTake(*this)) return zone->Snap(*this);
     // Two parts cannot share one place, so one let go inside a part that is in place goes back.
-    if (!falls && InsideFixedPart()) {
+    if (goesBack || (!falls && InsideFixedPart())) {
         GlideTo(start_);
         return;
     }

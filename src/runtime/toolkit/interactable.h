@@ -26,6 +26,9 @@ public:
     FIELD(bool, followsHand, true);
     /// Whether it falls when let go. Any other part stays where it is.
     FIELD(bool, falls, false);
+    /// Whether, let go anywhere but a zone that takes it, it goes back to where it waited: for a
+    /// part that has nothing to rest on but its seat and what it waited on.
+    FIELD(bool, goesBack, false);
     /// The object below which its models stand.
     FIELD(Ref<Object>, meshContainer);
     /// With these, the part turns so that the handle for the grabbing hand lies in it.

@@ -284,13 +284,17 @@ TEST_F(Module5, HalvesWaitOnDecksBesideTheRingAndAreJoinedOnATableOverTheOpening
                 return model->object().name() == "joinTable";
             });
         };
-        // The table stands over the seat, so it makes way while the joined part is carried, and
-        // stands under it again wherever else it is let go.
+        // The table stands over the seat, so it makes way while the joined part is carried. Let go
+        // off its seat, in the air beside the table, the part goes back onto it.
+        const vec3 waited = joined->object().position();
         Await(walkthrough::Take(body, Side::Right, joined));
         EXPECT_FALSE(tableStands()) << "taken";
+        Await(walkthrough::Carry(body, Side::Right, Pose{waited + vec3(0, 0.1, 0.6)}));
+        ASSERT_GT(glm::distance(joined->object().position(), waited), 0.2F);
         Await(walkthrough::LetGo(body));
-        Wait(0.3);
+        Wait(0.5);
         EXPECT_TRUE(tableStands()) << "let go off its seat";
+        EXPECT_THAT(joined->object().position(), IsNear(waited, 0.002)) << "back on the table";
         Place(joined, seat->object());
         EXPECT_THAT(joined->object().position(), IsNear(seat->object().position(), 0.002));
         EXPECT_FALSE(tableStands()) << "the table stays over " << joined->kind;
