@@ -111,9 +111,7 @@ TEST_P(RestingParts, RestOnSomethingWhileTheyWait) {
     EXPECT_THAT(hanging, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, RestingParts,
-                         testing::Values("module-3", "module-6", "module-8", "module-9",
-                                         "module-10", "module-14", "samples"),
+INSTANTIATE_TEST_SUITE_P(Modules, RestingParts, testing::ValuesIn(kLaidOutSimulations),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return CaseName(info.param);
                          });

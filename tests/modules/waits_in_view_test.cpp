@@ -88,9 +88,7 @@ TEST_P(WaitsInView, WhatAWaitAsksForIsWholeInThePicture) {
     EXPECT_THAT(cut, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, WaitsInView,
-                         testing::Values("module-3", "module-6", "module-8", "module-9",
-                                         "module-10", "module-14", "samples"),
+INSTANTIATE_TEST_SUITE_P(Modules, WaitsInView, testing::ValuesIn(kLaidOutSimulations),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return CaseName(info.param);
                          });

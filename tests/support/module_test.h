@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ struct NumberedClips {
 
     std::string prefix;
 };
+
+/// The simulations whose parts are checked to rest on something while they wait, and to stand whole
+/// in the trainee's picture when a wait asks for them.
+inline constexpr std::array kLaidOutSimulations{"module-3",  "module-6",  "module-8", "module-9",
+                                                "module-10", "module-14", "samples"};
 
 /// Names a case of a test by the simulation it plays, since a case's name takes no '-'.
 std::string CaseName(std::string simulation);
